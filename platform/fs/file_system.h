@@ -1,0 +1,100 @@
+#pragma once
+// Files and directories as the program uses them. File names match without regard to letter
+// case: when the exact name does not exist, the one entry of that directory whose name differs
+// only in case stands for it (so "X.ZLT" finds "x.zlt"), and writing replaces that entry.
+// Failures come back as values with a classic error number (see platform/core/result.h):
+// 53 file not found, 58 file exists, 61 disk full, 68 device unavailable, 70 permission denied,
+// 71 disk not ready, 75 path/file access error, 76 path not found.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/result.h"
+
+namespace zelto {
+
+// The platform's directory separator, which the program writes where the classic system wrote
+// a backslash.
+inline constexpr char kPathSeparator = '/';
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The path that names the existing entry: `path` itself when it exists, else the one entry
+  // of its directory whose last name component matches without regard to letter case, else
+  // `path` unchanged. Only the last component is matched loosely.
+  virtual std::string Resolve(const std::string& path) const = 0;
+
+  // True when a normal file (not a directory, not a device) has this name.
+  virtual Result<bool> FileExists(const std::string& path) const = 0;
+  virtual Result<bool> DirectoryExists(const std::string& path) const = 0;
+
+  // Names (without directory) of the normal files of `dir` that match `pattern` ("*" and "?",
+  // without regard to letter case), in the order the directory listing gives them.
+  virtual Result<std::vector<std::string>> List(const std::string& dir, const std::string& pattern) const = 0;
+
+  // Copies a file; an existing target is replaced (atomically: the old or the new content).
+  virtual Status Copy(const std::string& from, const std::string& to) = 0;
+  // Deletes a file.
+  virtual Status Delete(const std::string& path) = 0;
+  // Renames a file; fails with 58 when the target exists.
+  virtual Status Rename(const std::string& from, const std::string& to) = 0;
+  // Puts `from` in place of `to` in one atomic step, replacing `to` when it exists.
+  virtual Status Replace(const std::string& from, const std::string& to) = 0;
+  // Creates the last level of a directory path (its parent must exist).
+  virtual Status MakeDirectory(const std::string& path) = 0;
+  virtual std::string CurrentDirectory() const = 0;
+  virtual Status SetCurrentDirectory(const std::string& path) = 0;
+
+  // Whole content of a file.
+  virtual Result<std::string> ReadFile(const std::string& path) const = 0;
+  // Writes `bytes` to `path`: to a temporary file beside it, flushed to disk, then renamed over
+  // it, so after a crash or a full disk the file holds either the old or the new content.
+  virtual Status WriteFileAtomic(const std::string& path, const std::string& bytes) = 0;
+  // Writes `bytes` to exactly `path` (truncating) and flushes it; used for scratch files.
+  virtual Status WriteFile(const std::string& path, const std::string& bytes) = 0;
+
+  // Size and modification stamp (nanoseconds) of a file, for caches that reread a changed file.
+  struct Stamp {
+    std::int64_t size = -1;
+    std::int64_t mtimeNs = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  virtual Result<Stamp> StampOf(const std::string& path) const = 0;
+};
+
+// The real file system of the machine.
+class LocalFileSystem : public FileSystem {
+ public:
+  std::string Resolve(const std::string& path) const override;
+  Result<bool> FileExists(const std::string& path) const override;
+  Result<bool> DirectoryExists(const std::string& path) const override;
+  Result<std::vector<std::string>> List(const std::string& dir, const std::string& pattern) const override;
+  Status Copy(const std::string& from, const std::string& to) override;
+  Status Delete(const std::string& path) override;
+  Status Rename(const std::string& from, const std::string& to) override;
+  Status Replace(const std::string& from, const std::string& to) override;
+  Status MakeDirectory(const std::string& path) override;
+  std::string CurrentDirectory() const override;
+  Status SetCurrentDirectory(const std::string& path) override;
+  Result<std::string> ReadFile(const std::string& path) const override;
+  Status WriteFileAtomic(const std::string& path, const std::string& bytes) override;
+  Status WriteFile(const std::string& path, const std::string& bytes) override;
+  Result<Stamp> StampOf(const std::string& path) const override;
+};
+
+// Pattern match of a file name with "*" and "?", without regard to letter case.
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// The directory part of a path, with its trailing separator ("" when there is none), and the
+// last component.
+std::string DirectoryOf(const std::string& path);
+std::string FileNameOf(const std::string& path);
+
+// Error number for an errno value.
+int ErrorFromErrno(int err);
+
+}  // namespace zelto
