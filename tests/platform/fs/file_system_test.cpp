@@ -1,0 +1,140 @@
+#include "platform/fs/file_system.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "tests/support/temp_dir.h"
+
+namespace zelto {
+namespace {
+
+TEST(FileSystem, NamesMatchWithoutRegardToCase) {
+  test::TempDir dir;
+  dir.Write("song.zlt", "x");
+  LocalFileSystem fs;
+  EXPECT_EQ(fs.Resolve(dir / "SONG.ZLT"), dir / "song.zlt");
+  EXPECT_TRUE(fs.FileExists(dir / "Song.ZLT").value);
+  EXPECT_EQ(fs.ReadFile(dir / "SONG.zlt").value, "x");
+  EXPECT_FALSE(fs.FileExists(dir / "other.zlt").value);
+  // Writing through another case replaces the one file rather than making a second.
+  ASSERT_TRUE(fs.WriteFileAtomic(dir / "SONG.ZLT", "new").ok());
+  EXPECT_EQ(dir.Read("song.zlt"), "new");
+  EXPECT_FALSE(dir.Exists("SONG.ZLT"));
+}
+
+TEST(FileSystem, TwoNamesDifferingOnlyInCaseKeepTheExactName) {
+  test::TempDir dir;
+  dir.Write("a.txt", "1");
+  dir.Write("A.TXT", "2");
+  LocalFileSystem fs;
+  EXPECT_EQ(fs.Resolve(dir / "a.Txt"), dir / "a.Txt");
+  EXPECT_EQ(fs.ReadFile(dir / "A.TXT").value, "2");
+}
+
+TEST(FileSystem, FileExistsIsOnlyForNormalFiles) {
+  test::TempDir dir;
+  LocalFileSystem fs;
+  ASSERT_TRUE(fs.MakeDirectory(dir / "sub").ok());
+  EXPECT_FALSE(fs.FileExists(dir / "sub").value);
+  EXPECT_TRUE(fs.DirectoryExists(dir / "sub").value);
+  EXPECT_TRUE(fs.DirectoryExists(dir / "SUB/").value);
+  EXPECT_FALSE(fs.FileExists("").value);
+  EXPECT_FALSE(fs.FileExists(dir / "missing/x.zlt").ok() == false);
+}
+
+TEST(FileSystem, ListMatchesPatternWithoutCaseAndSkipsDirectoriesAndHiddenFiles) {
+  test::TempDir dir;
+  dir.Write("a.zlt", "");
+  dir.Write("B.ZLT", "");
+  dir.Write("c.mid", "");
+  dir.Write(".hidden.zlt", "");
+  LocalFileSystem fs;
+  ASSERT_TRUE(fs.MakeDirectory(dir / "d.zlt").ok());
+  auto names = fs.List(dir.path(), "*.zlt");
+  ASSERT_TRUE(names.ok());
+  std::sort(names.value.begin(), names.value.end());
+  EXPECT_EQ(names.value, (std::vector<std::string>{"B.ZLT", "a.zlt"}));
+  EXPECT_FALSE(fs.List(dir / "missing", "*").ok());
+}
+
+TEST(FileSystem, PatternMatching) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool match;
+  } cases[] = {
+      {"song.zlt", "*.zlt", true},  {"SONG.ZLT", "*.zlt", true}, {"song.zl", "*.zlt", false},
+      {"a.zlt.bak", "*.zlt", false}, {"abc", "a?c", true},       {"ac", "a?c", false},
+      {"x", "*", true},              {"", "*", true},            {"ab", "*b*", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
+TEST(FileSystem, RenameRefusesAnExistingTargetAndReplaceOverwrites) {
+  test::TempDir dir;
+  dir.Write("a", "A");
+  dir.Write("b", "B");
+  LocalFileSystem fs;
+  EXPECT_EQ(fs.Rename(dir / "a", dir / "b").code, kErrFileExists);
+  EXPECT_EQ(dir.Read("b"), "B");
+  ASSERT_TRUE(fs.Replace(dir / "a", dir / "b").ok());
+  EXPECT_EQ(dir.Read("b"), "A");
+  EXPECT_FALSE(dir.Exists("a"));
+  ASSERT_TRUE(fs.Rename(dir / "b", dir / "c").ok());
+  EXPECT_EQ(dir.Read("c"), "A");
+}
+
+TEST(FileSystem, DeleteCopyAndErrors) {
+  test::TempDir dir;
+  dir.Write("a", "data");
+  LocalFileSystem fs;
+  ASSERT_TRUE(fs.Copy(dir / "A", dir / "b").ok());
+  EXPECT_EQ(dir.Read("b"), "data");
+  ASSERT_TRUE(fs.Delete(dir / "a").ok());
+  EXPECT_FALSE(dir.Exists("a"));
+  EXPECT_EQ(fs.Delete(dir / "a").code, kErrFileNotFound);
+  EXPECT_EQ(fs.ReadFile(dir / "a").status.code, kErrFileNotFound);
+  EXPECT_FALSE(fs.Copy(dir / "a", dir / "c").ok());
+}
+
+TEST(FileSystem, MakeDirectoryCreatesOnlyTheLastLevel) {
+  test::TempDir dir;
+  LocalFileSystem fs;
+  EXPECT_FALSE(fs.MakeDirectory(dir / "x/y").ok());
+  EXPECT_TRUE(fs.MakeDirectory(dir / "x/").ok());
+  EXPECT_TRUE(fs.MakeDirectory(dir / "x/y").ok());
+}
+
+TEST(FileSystem, FailedAtomicWriteLeavesTheOldFile) {
+  test::TempDir dir;
+  dir.Write("index", "old");
+  LocalFileSystem fs;
+  // A directory where the temporary file must go makes the write fail, also for root.
+  ASSERT_TRUE(fs.MakeDirectory(dir / (".index.tmp-" + std::to_string(::getpid()))).ok());
+  const Status s = fs.WriteFileAtomic(dir / "index", "new");
+  EXPECT_FALSE(s.ok());
+  EXPECT_EQ(dir.Read("index"), "old");
+}
+
+TEST(FileSystem, StampChangesWhenTheFileChanges) {
+  test::TempDir dir;
+  LocalFileSystem fs;
+  EXPECT_EQ(fs.StampOf(dir / "f").value.size, -1);
+  dir.Write("f", "abc");
+  const auto first = fs.StampOf(dir / "f").value;
+  EXPECT_EQ(first.size, 3);
+  ASSERT_TRUE(fs.WriteFileAtomic(dir / "f", "abcd").ok());
+  EXPECT_NE(fs.StampOf(dir / "f").value, first);
+}
+
+TEST(FileSystem, PathParts) {
+  EXPECT_EQ(DirectoryOf("/a/b/c.zlt"), "/a/b/");
+  EXPECT_EQ(FileNameOf("/a/b/c.zlt"), "c.zlt");
+  EXPECT_EQ(DirectoryOf("c.zlt"), "");
+  EXPECT_EQ(FileNameOf("/a/b/"), "");
+}
+
+}  // namespace
+}  // namespace zelto
