@@ -9,9 +9,11 @@ namespace zelto {
 // Error numbers of the classic runtime that callers test for.
 enum ErrorCode : int {
   kOk = 0,
+  kErrInvalidCall = 5,  // an operation called when it cannot apply (nothing open, bad index)
   kErrOverflow = 6,
   kErrOutOfMemory = 7,
   kErrSubscript = 9,
+  kErrDivisionByZero = 11,
   kErrBadFileName = 52,
   kErrFileNotFound = 53,
   kErrDeviceIo = 57,

@@ -30,13 +30,14 @@ struct SmfEvent {
   std::uint32_t delta = 0;
   // Sum of the deltas of the track up to and including this event.
   std::uint64_t ticks = 0;
-  // 0xFF for a meta event, 0xF0 or 0xF7 for a system-exclusive event, otherwise the channel
-  // message's status byte (0x80..0xEF) with running status already applied.
+  // 0xFF for a meta event, 0xF0 or 0xF7 for a system-exclusive event, 0x80..0xEF for a channel
+  // message (running status already applied), 0xF1..0xFE for a system common or real-time
+  // message (out of place in a file; kept so that the track's timing stays right).
   std::uint8_t status = 0;
   // The type byte of a meta event; 0 for every other event.
   std::uint8_t metaType = 0;
   // The data bytes: for a meta or system-exclusive event the bytes after its length; for a
-  // channel message its one or two data bytes (without the status byte).
+  // channel, system common or real-time message its data bytes (without the status byte).
   std::string data;
 
   bool IsMeta() const { return status == kSmfMeta; }
@@ -56,8 +57,10 @@ struct SmfEvent {
 
 struct SmfTrack {
   std::vector<SmfEvent> events;
-  // True when the track ended at its chunk end without an end-of-track meta event.
-  bool missingEndOfTrack = false;
+  // True when the file ends inside this track's chunk: the events complete before the cut are
+  // kept, the cut one is dropped. Truncated downloads are the common damage, and what they
+  // still hold stays playable.
+  bool cutShort = false;
 };
 
 struct SmfFile {
@@ -73,8 +76,11 @@ struct SmfFile {
 // Largest delta time a variable-length quantity can hold (four bytes of seven bits).
 inline constexpr std::uint32_t kSmfMaxDelta = 0x0FFFFFFF;
 
-// Parses a whole file. Failures use kErrInvalidData with a message that names what is wrong
-// and where (byte offset), e.g. "not a MIDI file", "track 2 is cut short".
+// Parses a whole file. Chunks of other types are skipped, bytes after the announced tracks are
+// ignored, and a file cut short keeps what it holds (see SmfTrack::cutShort). Content that
+// contradicts itself fails with kErrInvalidData and a message that names what is wrong and at
+// which byte offset: no "MThd" header, a data byte without a status, a variable-length number
+// of more than four bytes, an event that runs past the end of its chunk.
 Result<SmfFile> ParseSmf(std::string_view bytes);
 
 }  // namespace zelto

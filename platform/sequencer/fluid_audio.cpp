@@ -1,0 +1,215 @@
+#include "platform/sequencer/fluid_audio.h"
+
+#include <fluidsynth.h>
+#include <sys/stat.h>
+
+#include <mutex>
+#include <string_view>
+
+namespace zelto {
+
+// Owns a fluid_settings_t; shared by a synthesizer and the output that plays it.
+struct FluidSettings {
+  fluid_settings_t* settings = nullptr;
+  FluidSettings() : settings(new_fluid_settings()) {}
+  ~FluidSettings() {
+    if (settings) delete_fluid_settings(settings);
+  }
+  FluidSettings(const FluidSettings&) = delete;
+  FluidSettings& operator=(const FluidSettings&) = delete;
+};
+
+namespace {
+
+// The buffer of the sound device: blocks of 256 frames, 8 of them queued (about 46 ms at
+// 44.1 kHz), enough to play without gaps on a busy desktop. The position subtracts it.
+constexpr int kPeriodSize = 256;
+constexpr int kPeriods = 8;
+// FluidSynth's default gain of 0.2 is quiet for a single song; 0.5 leaves room for chords.
+constexpr double kGain = 0.5;
+
+fluid_synth_t* AsSynth(void* p) { return static_cast<fluid_synth_t*>(p); }
+
+// FluidSynth's messages while a sound font or a driver is tried: errors are kept for the
+// user's warning instead of being printed.
+class FluidLogCapture {
+ public:
+  FluidLogCapture() {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+      fluid_set_log_function(level, &FluidLogCapture::Log, this);
+    }
+  }
+  ~FluidLogCapture() {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+      fluid_set_log_function(level, fluid_default_log_function, nullptr);
+    }
+  }
+  FluidLogCapture(const FluidLogCapture&) = delete;
+  FluidLogCapture& operator=(const FluidLogCapture&) = delete;
+  std::string LastError() {
+    std::lock_guard lock(mutex_);
+    return lastError_;
+  }
+
+ private:
+  static void Log(int level, const char* message, void* data) {
+    auto* self = static_cast<FluidLogCapture*>(data);
+    if ((level == FLUID_ERR || level == FLUID_PANIC) && message) {
+      std::lock_guard lock(self->mutex_);
+      self->lastError_ = message;
+    }
+  }
+  std::mutex mutex_;
+  std::string lastError_;
+};
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+Result<std::unique_ptr<FluidSynthSynth>> FluidSynthSynth::Create(const std::string& soundFontPath,
+                                                                 int sampleRate) {
+  using R = Result<std::unique_ptr<FluidSynthSynth>>;
+  if (!IsRegularFile(soundFontPath)) {
+    return R::Fail(kErrFileNotFound, "the sound font " + soundFontPath + " does not exist");
+  }
+  FluidLogCapture log;
+  std::unique_ptr<FluidSynthSynth> synth(new FluidSynthSynth());
+  synth->settings_ = std::make_shared<FluidSettings>();
+  fluid_settings_t* s = synth->settings_->settings;
+  if (!s) return R::Fail(kErrOutOfMemory, "FluidSynth could not be set up");
+  fluid_settings_setnum(s, "synth.sample-rate", sampleRate);
+  fluid_settings_setnum(s, "synth.gain", kGain);
+  fluid_settings_setint(s, "audio.period-size", kPeriodSize);
+  fluid_settings_setint(s, "audio.periods", kPeriods);
+  synth->synth_ = new_fluid_synth(s);
+  if (!synth->synth_) return R::Fail(kErrOutOfMemory, "FluidSynth could not be set up");
+  if (fluid_synth_sfload(AsSynth(synth->synth_), soundFontPath.c_str(), 1) == FLUID_FAILED) {
+    std::string why = log.LastError();
+    return R::Fail(kErrInvalidData,
+                   "the sound font " + soundFontPath + " cannot be loaded" + (why.empty() ? "" : ": " + why));
+  }
+  return R::Of(std::move(synth));
+}
+
+FluidSynthSynth::~FluidSynthSynth() {
+  if (synth_) delete_fluid_synth(AsSynth(synth_));
+}
+
+void FluidSynthSynth::Send(const MidiMessage& m) {
+  fluid_synth_t* s = AsSynth(synth_);
+  const int channel = m.Channel();
+  switch (m.Command()) {
+    case 0x80:
+      fluid_synth_noteoff(s, channel, m.data1);
+      break;
+    case 0x90:
+      fluid_synth_noteon(s, channel, m.data1, m.data2);  // velocity 0 is a note off
+      break;
+    case 0xA0:
+      fluid_synth_key_pressure(s, channel, m.data1, m.data2);
+      break;
+    case 0xB0:
+      fluid_synth_cc(s, channel, m.data1, m.data2);
+      break;
+    case 0xC0:
+      fluid_synth_program_change(s, channel, m.data1);
+      break;
+    case 0xD0:
+      fluid_synth_channel_pressure(s, channel, m.data1);
+      break;
+    case 0xE0:
+      fluid_synth_pitch_bend(s, channel, m.data1 | (m.data2 << 7));
+      break;
+    case 0xF0:
+      if (!m.sysex.empty()) {
+        fluid_synth_sysex(s, m.sysex.data(), static_cast<int>(m.sysex.size()), nullptr, nullptr, nullptr, 0);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void FluidSynthSynth::AllNotesOff() {
+  fluid_synth_t* s = AsSynth(synth_);
+  const int channels = fluid_synth_count_midi_channels(s);
+  for (int channel = 0; channel < channels; ++channel) {
+    fluid_synth_cc(s, channel, 64, 0);  // sustain pedal
+    fluid_synth_cc(s, channel, 66, 0);  // sostenuto pedal
+  }
+  fluid_synth_all_notes_off(s, -1);
+}
+
+void FluidSynthSynth::Reset() { fluid_synth_system_reset(AsSynth(synth_)); }
+
+void FluidSynthSynth::Render(float* left, float* right, int frames) {
+  if (frames <= 0) return;
+  if (!left || !right) {
+    // No sound wanted: the time still passes for the voices.
+    float scratchL[256];
+    float scratchR[256];
+    while (frames > 0) {
+      const int n = frames < 256 ? frames : 256;
+      fluid_synth_write_float(AsSynth(synth_), n, scratchL, 0, 1, scratchR, 0, 1);
+      frames -= n;
+    }
+    return;
+  }
+  fluid_synth_write_float(AsSynth(synth_), frames, left, 0, 1, right, 0, 1);
+}
+
+FluidAudioOutput::FluidAudioOutput(std::shared_ptr<FluidSettings> settings) : settings_(std::move(settings)) {
+  double rate = 44100;
+  int periodSize = kPeriodSize;
+  int periods = kPeriods;
+  fluid_settings_getnum(settings_->settings, "synth.sample-rate", &rate);
+  fluid_settings_getint(settings_->settings, "audio.period-size", &periodSize);
+  fluid_settings_getint(settings_->settings, "audio.periods", &periods);
+  sampleRate_ = static_cast<int>(rate);
+  latency_ = periodSize * periods;
+}
+
+FluidAudioOutput::~FluidAudioOutput() { Stop(); }
+
+int FluidAudioOutput::Callback(void* data, int len, int /*nfx*/, float* /*fx*/[], int nout, float* out[]) {
+  auto* self = static_cast<FluidAudioOutput*>(data);
+  if (nout <= 0 || len <= 0 || !self->source_) return FLUID_OK;
+  // The buffers come zeroed; with one output channel both sides go to it.
+  self->source_->Render(out[0], nout > 1 ? out[1] : out[0], len);
+  return FLUID_OK;
+}
+
+Status FluidAudioOutput::Start(RenderSource& source) {
+  Stop();
+  source_ = &source;
+  FluidLogCapture log;
+  std::string lastError;
+  for (const char* name : {"pulseaudio", "alsa", "sdl2"}) {
+    if (fluid_settings_setstr(settings_->settings, "audio.driver", name) == FLUID_FAILED) continue;
+    auto* driver = new_fluid_audio_driver2(settings_->settings, &FluidAudioOutput::Callback, this);
+    if (driver) {
+      driver_ = driver;
+      driverName_ = name;
+      return Status::Ok();
+    }
+    if (std::string why = log.LastError(); !why.empty()) lastError = why;
+  }
+  source_ = nullptr;
+  return Status::Fail(kErrDeviceUnavailable,
+                      lastError.empty() ? "no sound device could be opened" : lastError);
+}
+
+void FluidAudioOutput::Stop() {
+  if (driver_) {
+    delete_fluid_audio_driver(static_cast<fluid_audio_driver_t*>(driver_));
+    driver_ = nullptr;
+  }
+  source_ = nullptr;
+  driverName_.clear();
+}
+
+}  // namespace zelto

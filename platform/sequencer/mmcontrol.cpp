@@ -1,0 +1,168 @@
+#include "platform/sequencer/mmcontrol.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/midifile/smf.h"
+#include "platform/sequencer/playback_engine.h"
+#include "platform/sequencer/song.h"
+
+namespace zelto {
+
+namespace {
+
+bool SameText(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::int32_t ToMillis(std::int64_t micros) {
+  return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(micros) / 1000.0));
+}
+
+}  // namespace
+
+MMControl::MMControl(const FileSystem& fs, QObject* parent) : MMControl(fs, MakeDefaultBackend(), parent) {}
+
+MMControl::MMControl(const FileSystem& fs, SequencerBackend backend, QObject* parent)
+    : QObject(parent), fs_(fs), backend_(std::move(backend)) {
+  if (!backend_.synth) backend_.synth = std::make_unique<NullSynth>();
+  if (!backend_.output) backend_.output = std::make_unique<SilentClockOutput>();
+  audioWarning_ = backend_.warning;
+  engine_ = std::make_unique<PlaybackEngine>(*backend_.synth, *backend_.output);
+  Status started = backend_.output->Start(*engine_);
+  if (!started) {
+    // No sound device: the words still need the music's time, so the silent clock keeps it.
+    engine_.reset();
+    SequencerBackend silent = MakeSilentBackend();
+    backend_.output = std::move(silent.output);
+    backend_.synth = std::move(silent.synth);
+    audioWarning_ = NoSoundDeviceWarning(started.message);
+    engine_ = std::make_unique<PlaybackEngine>(*backend_.synth, *backend_.output);
+    backend_.output->Start(*engine_);
+  }
+  // The end of a play is found on the audio thread; its notification goes through the event
+  // loop of the control's thread.
+  engine_->SetEndHandler([this] { PostDone(kMciNotifySuccessful); });
+  statusTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&statusTimer_, &QTimer::timeout, this, &MMControl::OnStatusTimer);
+}
+
+MMControl::~MMControl() {
+  // The output's thread calls into the engine: it stops first.
+  backend_.output->Stop();
+}
+
+void MMControl::PostDone(int code) {
+  QMetaObject::invokeMethod(
+      this, [this, code] { emit Done(code); }, Qt::QueuedConnection);
+}
+
+Status MMControl::setCommand(std::string_view command) {
+  command_ = std::string(command);
+  backend_.output->Poll();
+  if (SameText(command, "Open")) return Open();
+  if (SameText(command, "Close")) {
+    CloseDevice();
+    return Status::Ok();
+  }
+  const bool open = engine_->GetState() != PlaybackEngine::State::kNoSong;
+  if (SameText(command, "Play")) {
+    switch (engine_->Play()) {
+      case PlaybackEngine::PlayResult::kNoSong:
+        return Status::Fail(kMciErrNotOpen, "no device is open");
+      case PlaybackEngine::PlayResult::kAtEnd:
+        PostDone(kMciNotifySuccessful);
+        break;
+      case PlaybackEngine::PlayResult::kStarted:
+      case PlaybackEngine::PlayResult::kAlreadyPlaying:
+        break;
+    }
+    return Status::Ok();
+  }
+  if (SameText(command, "Pause")) {
+    if (!open) return Status::Fail(kMciErrNotOpen, "no device is open");
+    if (engine_->Pause()) PostDone(kMciNotifyAborted);
+    return Status::Ok();
+  }
+  if (SameText(command, "Seek") || SameText(command, "Prev")) {
+    if (!open) return Status::Fail(kMciErrNotOpen, "no device is open");
+    const std::int64_t target = SameText(command, "Prev") ? 0 : std::int64_t{to_} * 1000;
+    if (engine_->Seek(target)) PostDone(kMciNotifyAborted);
+    return Status::Ok();
+  }
+  return Status::Fail(kMciErrUnknownCommand, "unknown command \"" + command_ + "\"");
+}
+
+Status MMControl::Open() {
+  CloseDevice();
+  if (!deviceType_.empty() && !SameText(deviceType_, "Sequencer")) {
+    return Status::Fail(kMciErrUnsupportedDevice, "the device type \"" + deviceType_ + "\" is not supported");
+  }
+  if (fileName_.empty()) return Status::Fail(kMciErrNoFileName, "no file name is given");
+  Result<std::string> bytes = fs_.ReadFile(fs_.Resolve(fileName_));
+  if (!bytes) return bytes.status;
+  Result<SmfFile> smf = ParseSmf(bytes.value);
+  if (!smf) return smf.status;
+  Result<Song> song = BuildSong(smf.value);
+  if (!song) return song.status;
+  engine_->Load(std::make_shared<const Song>(std::move(song.value)));
+  RestartStatusTimer();
+  return Status::Ok();
+}
+
+void MMControl::CloseDevice() {
+  if (engine_->Unload()) PostDone(kMciNotifyAborted);
+  statusTimer_.stop();
+}
+
+std::int32_t MMControl::Position() {
+  backend_.output->Poll();
+  return ToMillis(engine_->PositionMicros());
+}
+
+std::int32_t MMControl::Length() const { return ToMillis(engine_->LengthMicros()); }
+
+Status MMControl::setTimeFormat(std::int32_t format) {
+  if (format != kMciFormatMilliseconds) {
+    return Status::Fail(kMciErrTimeFormat, "only the time format 0 (milliseconds) is available");
+  }
+  return Status::Ok();
+}
+
+std::int32_t MMControl::Mode() {
+  backend_.output->Poll();
+  switch (engine_->GetState()) {
+    case PlaybackEngine::State::kNoSong:
+      return kMciModeNotReady;
+    case PlaybackEngine::State::kStopped:
+      return kMciModeStop;
+    case PlaybackEngine::State::kPlaying:
+      return kMciModePlay;
+    case PlaybackEngine::State::kPaused:
+      return kMciModePause;
+  }
+  return kMciModeNotReady;
+}
+
+void MMControl::setUpdateInterval(std::int32_t millis) {
+  updateInterval_ = std::max<std::int32_t>(0, millis);
+  RestartStatusTimer();
+}
+
+void MMControl::RestartStatusTimer() {
+  if (updateInterval_ > 0 && engine_->GetState() != PlaybackEngine::State::kNoSong) {
+    statusTimer_.start(updateInterval_);
+  } else {
+    statusTimer_.stop();
+  }
+}
+
+void MMControl::OnStatusTimer() {
+  backend_.output->Poll();
+  emit StatusUpdate();
+}
+
+}  // namespace zelto
