@@ -1,0 +1,193 @@
+// The song index at library scale: a database of 30,000 songs in a temporary directory, and
+// the time of loading, rebuilding and single writes against the time of merely reading every
+// song file's header once. Prints the figures with their targets and the peak memory.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/fs/file_system.h"
+#include "platform/profile/ini_profile.h"
+#include "store/settings.h"
+#include "store/song_index.h"
+#include "store/zlt_header.h"
+
+namespace zelto {
+namespace {
+
+constexpr int kSongs = 30000;
+constexpr int kSingleWrites = 1000;
+
+// Answers every box with its default button and serves no events.
+class QuietUi : public Ui {
+ public:
+  int MsgBox(const std::string& text, int style, const std::string&) override {
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+    return DefaultAnswer(style);
+  }
+  int MousePointer() const override { return pointer_; }
+  void SetMousePointer(int shape) override { pointer_ = shape; }
+  void DoEvents() override {}
+
+ private:
+  int pointer_ = vbDefault;
+};
+
+double Ms(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+template <class F>
+double Time(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return Ms(std::chrono::steady_clock::now() - start);
+}
+
+// Windows-1252 words, some with accented letters.
+const std::vector<std::string> kWords = {"Amore",
+                                         "Canci\xF3n",
+                                         "Caf\xE9",
+                                         "F\xFCr",
+                                         "Elise",
+                                         "Notte",
+                                         "Sole",
+                                         "Cuore",
+                                         "M\xE4"
+                                         "dchen",
+                                         "Gar\xE7on",
+                                         "Vita",
+                                         "Stelle",
+                                         "Mare",
+                                         "Fran\xE7ois",
+                                         "\xC9t\xE9",
+                                         "Blue",
+                                         "Night",
+                                         "Love",
+                                         "Se\xF1orita",
+                                         "Ragazza"};
+
+std::string Words(std::mt19937& rng, int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) {
+    if (i) s += ' ';
+    s += kWords[rng() % kWords.size()];
+  }
+  return s;
+}
+
+// A song file as the converter writes it: signature, header, a few dozen timed lines.
+std::string SongFile(std::mt19937& rng, int index) {
+  std::string s = "Sorvalindo1.0 bench\r\n";
+  s += "*TI" + Words(rng, 3) + " " + std::to_string(index) + "\r\n";
+  s += "*AU" + Words(rng, 2) + "\r\n";
+  if (index % 5 != 0) s += "*AL" + Words(rng, 1) + " vol. " + std::to_string(index % 400) + "\r\n";
+  s += "*BYbench\r\n*VEZelto Player 4.1.11\r\n*DA01/01/24\r\n";
+  for (int t = 0; t < 60; ++t) {
+    char time[8];
+    std::snprintf(time, sizeof time, "%05d", 100 + t * 25);
+    s += std::string(time) +
+         (t % 3 == 0 ? "01" + Words(rng, 4) + "$E" + Words(rng, 3) : "02" + std::to_string(t)) + "\r\n";
+  }
+  return s;
+}
+
+long PeakKb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+void Report(const char* what, double ms, const std::string& target) {
+  std::printf("%-44s %10.1f ms   %s\n", what, ms, target.c_str());
+}
+
+}  // namespace
+}  // namespace zelto
+
+int main() {
+  using namespace zelto;
+  namespace fs = std::filesystem;
+  std::random_device rd;
+  const fs::path root = fs::temp_directory_path() / ("zelto-index-bench-" + std::to_string(rd()));
+  const fs::path db = root / "Karaoke";
+  fs::create_directories(db);
+  Config.OpenDir = db.string() + "/";
+
+  std::mt19937 rng(12345);
+  std::vector<std::string> names;
+  for (int i = 0; i < kSongs; ++i) {
+    const std::string name = Words(rng, 2) + " - " + std::to_string(i);
+    names.push_back(name);
+    std::ofstream(db / (name + ".zlt"), std::ios::binary) << SongFile(rng, i);
+  }
+  std::printf("database: %d songs in %s\n", kSongs, Config.OpenDir.c_str());
+
+  LocalFileSystem files;
+  QuietUi ui;
+
+  // Baseline: list the song files and read every header once.
+  double baseline = 0;
+  for (int pass = 0; pass < 2; ++pass) {  // the first pass warms the disk cache
+    baseline = Time([&] {
+      std::string t, a, al;
+      for (const std::string& f : files.List(Config.OpenDir, "*.zlt").value)
+        LeggiIntestazione(files, f.substr(0, f.size() - 4), t, a, al);
+    });
+  }
+
+  double rebuildEmpty = 0, rebuildInLine = 0, load = 0;
+  {
+    IniProfile profile(files);
+    const IndexServices services{files, profile, ui};
+    rebuildEmpty = Time([&] { RicostruisciIndice(services); });
+    if (gSongCount != kSongs) std::printf("unexpected count after rebuild: %d\n", gSongCount);
+    rebuildInLine = Time([&] { RicostruisciIndice(services); });
+  }
+  std::printf("index: %ju bytes\n", static_cast<std::uintmax_t>(fs::file_size(db / "zelto.zix")));
+  {
+    IniProfile profile(files);  // a fresh engine parses the file, as at start-up
+    const IndexServices services{files, profile, ui};
+    load = Time([&] { CaricaIndice(services); });
+    if (gSongCount != kSongs) std::printf("unexpected count after load: %d\n", gSongCount);
+
+    std::vector<double> single;
+    for (int i = 0; i < kSingleWrites; ++i) {
+      const SongEntry& e = gSongs[1 + rng() % kSongs];
+      const std::string title = e.Title + " (edit " + std::to_string(i) + ")";
+      single.push_back(Time([&] { ScriviBrano(profile, e.FileName, title, e.Author, e.Album); }));
+    }
+    std::sort(single.begin(), single.end());
+    double sum = 0;
+    for (double d : single) sum += d;
+
+    Report("header reading baseline (list + 30,000 headers)", baseline, "");
+    Report("CaricaIndice", load, "target < 150 ms");
+    Report(
+        "RicostruisciIndice from an empty index", rebuildEmpty,
+        "target < 3000 ms and < 3x baseline (" + std::to_string(rebuildEmpty / baseline).substr(0, 4) + "x)");
+    Report("RicostruisciIndice on an index in line", rebuildInLine,
+           "target < 3000 ms and < 3x baseline (" + std::to_string(rebuildInLine / baseline).substr(0, 4) +
+               "x)");
+    Report("ScriviBrano, mean of 1,000", sum / kSingleWrites, "target < 20 ms");
+    Report("ScriviBrano, median", single[single.size() / 2], "");
+    Report("ScriviBrano, slowest", single.back(), "");
+
+    // Songs removed behind the program's back: their entries are looked for before they go.
+    for (int i = 0; i < 100; ++i) fs::remove(db / (names[static_cast<std::size_t>(i) * 7] + ".zlt"));
+    const IndexServices again{files, profile, ui};
+    const double rebuildRemoved = Time([&] { RicostruisciIndice(again); });
+    Report("RicostruisciIndice after 100 files deleted", rebuildRemoved, "");
+  }
+  std::printf("peak memory: %.1f MB (target < 100 MB)\n", PeakKb() / 1024.0);
+
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  return 0;
+}
