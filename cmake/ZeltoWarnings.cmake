@@ -31,8 +31,16 @@ function(zelto_add_test)
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELTO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZELTO_MIDI_SUITE=${PROJECT_SOURCE_DIR}/tests/data/midi-suite")
+    TEST_LIST ${T_NAME}_TESTS
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
+  # gtest_discover_tests passes a list-valued property on as separate arguments (only the first
+  # variable would arrive), so the environment is set by a script that ctest runs after the
+  # discovered tests exist.
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELTO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZELTO_MIDI_SUITE=${PROJECT_SOURCE_DIR}/tests/data/midi-suite")
+  set(_env_script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake)
+  file(WRITE ${_env_script}
+       "if(${T_NAME}_TESTS)\n  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT \"${_env}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_env_script})
 endfunction()
 
 # zelto_add_fuzzer(NAME fuzz_x SOURCES ... LIBS ...): one libFuzzer target (clang, ZELTO_FUZZ=ON).

@@ -38,9 +38,8 @@ Status WriteAll(int fd, const std::string& bytes, const std::string& path) {
 
 // Makes a rename durable by flushing the directory that holds the entry.
 void SyncDirectoryOf(const std::string& path) {
-  std::string dir = DirectoryOf(path);
-  if (dir.empty()) dir = ".";
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string dir = DirectoryOf(path);
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
@@ -113,20 +112,41 @@ std::string LocalFileSystem::Resolve(const std::string& path) const {
   const std::string dir = DirectoryOf(path);
   const std::string name = FileNameOf(path);
   if (name.empty()) return path;
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return path;
-  const std::string wanted = AnsiLower(name);
-  std::string found;
-  int matches = 0;
-  while (const dirent* e = ::readdir(d)) {
-    if (AnsiLower(e->d_name) == wanted) {
-      found = e->d_name;
-      ++matches;
+  const std::string found = names_.Lookup(dir.empty() ? std::string(".") : dir, AnsiLower(name));
+  return found.empty() ? path : dir + found;
+}
+
+std::string FoldedNameCache::Lookup(const std::string& dir, const std::string& folded) {
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
+  const std::int64_t stamp = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  std::lock_guard lock(mutex_);
+  Entry& e = dirs_[dir];
+  // A directory's time stamp moves whenever a name in it is added, removed or renamed.
+  if (!e.valid || e.mtimeNs != stamp || e.inode != st.st_ino) {
+    e = Entry{};
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+      dirs_.erase(dir);
+      return std::string();
+    }
+    while (const dirent* de = ::readdir(d)) {
+      auto [it, inserted] = e.names.try_emplace(AnsiLower(de->d_name), de->d_name);
+      if (!inserted) it->second.clear();  // two names differ only in case: no single match
+    }
+    ::closedir(d);
+    e.valid = true;
+    e.mtimeNs = stamp;
+    e.inode = st.st_ino;
+    if (dirs_.size() > 64) {  // keep the cache small: the program works in a few directories
+      Entry keep = std::move(e);
+      dirs_.clear();
+      dirs_[dir] = std::move(keep);
     }
   }
-  ::closedir(d);
-  // Two names that differ only in case leave the choice open: keep the exact name.
-  return matches == 1 ? dir + found : path;
+  const Entry& cur = dirs_[dir];
+  const auto it = cur.names.find(folded);
+  return it == cur.names.end() ? std::string() : it->second;
 }
 
 Result<bool> LocalFileSystem::FileExists(const std::string& path) const {

@@ -7,7 +7,9 @@
 // 71 disk not ready, 75 path/file access error, 76 path not found.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/result.h"
@@ -66,6 +68,25 @@ class FileSystem {
   virtual Result<Stamp> StampOf(const std::string& path) const = 0;
 };
 
+// Names of directories folded to lower case, so that looking up a name without regard to
+// letter case does not read a large directory again for every file. An entry is read anew
+// when the directory's time stamp changes.
+class FoldedNameCache {
+ public:
+  // The one name of `dir` whose folded form is `folded`, or "" when none or several match.
+  std::string Lookup(const std::string& dir, const std::string& folded);
+
+ private:
+  struct Entry {
+    bool valid = false;
+    std::int64_t mtimeNs = 0;
+    std::uint64_t inode = 0;
+    std::unordered_map<std::string, std::string> names;  // folded name -> name ("" = ambiguous)
+  };
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> dirs_;
+};
+
 // The real file system of the machine.
 class LocalFileSystem : public FileSystem {
  public:
@@ -84,6 +105,9 @@ class LocalFileSystem : public FileSystem {
   Status WriteFileAtomic(const std::string& path, const std::string& bytes) override;
   Status WriteFile(const std::string& path, const std::string& bytes) override;
   Result<Stamp> StampOf(const std::string& path) const override;
+
+ private:
+  mutable FoldedNameCache names_;
 };
 
 // Pattern match of a file name with "*" and "?", without regard to letter case.

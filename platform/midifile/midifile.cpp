@@ -60,7 +60,8 @@ Status Midifile::SelectEvent(int event) {
   Result<int> count = EventCount();
   if (!count) return count.status;
   if (event < 1 || event > count.value)
-    return Status::Fail(kErrSubscript, "no event " + std::to_string(event) + " in track " + std::to_string(track_));
+    return Status::Fail(kErrSubscript,
+                        "no event " + std::to_string(event) + " in track " + std::to_string(track_));
   event_ = event;
   return Status::Ok();
 }
@@ -69,7 +70,8 @@ Result<const SmfEvent*> Midifile::Selected() const {
   using R = Result<const SmfEvent*>;
   if (Status s = NeedOpen(); !s) return R::Fail(s);
   if (track_ == 0 || event_ == 0) return R::Fail(kErrInvalidCall, "no event selected");
-  return R::Of(&file_.tracks[static_cast<std::size_t>(track_ - 1)].events[static_cast<std::size_t>(event_ - 1)]);
+  return R::Of(
+      &file_.tracks[static_cast<std::size_t>(track_ - 1)].events[static_cast<std::size_t>(event_ - 1)]);
 }
 
 Result<int> Midifile::StatusByte() const {
@@ -103,8 +105,9 @@ Result<std::int32_t> Midifile::Tempo() const {
   const SmfEvent& e = *ev.value;
   if (!e.IsMeta() || e.metaType != kMetaSetTempo) return Result<std::int32_t>::Of(0);
   if (!e.IsTempo())
-    return Result<std::int32_t>::Fail(kErrInvalidData, "set-tempo event with " + std::to_string(e.data.size()) +
-                                                           " data bytes instead of 3");
+    return Result<std::int32_t>::Fail(
+        kErrInvalidData,
+        "set-tempo event with " + std::to_string(e.data.size()) + " data bytes instead of 3");
   return Result<std::int32_t>::Of(e.Tempo());
 }
 
