@@ -87,3 +87,15 @@ function(zelto_folder_tests)
   endif()
   zelto_add_test(NAME ${T_NAME} SOURCES ${_src} LIBS ${T_LIBS} TIMEOUT ${T_TIMEOUT} ${_gui})
 endfunction()
+
+# zelto_add_child_folders(): add_subdirectory for every folder below the calling one that has a
+# CMakeLists.txt, in name order, so a new test, benchmark or fuzz folder needs no registration.
+function(zelto_add_child_folders)
+  file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _dirs)
+  foreach(_dir IN LISTS _dirs)
+    if(IS_DIRECTORY ${_dir} AND EXISTS ${_dir}/CMakeLists.txt)
+      add_subdirectory(${_dir})
+    endif()
+  endforeach()
+endfunction()
