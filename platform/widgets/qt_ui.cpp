@@ -1,0 +1,132 @@
+#include "platform/widgets/qt_ui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <map>
+
+#include "platform/widgets/msgbox_style.h"
+
+namespace zelto {
+namespace {
+
+QString ButtonText(int answer) {
+  switch (answer) {
+    case vbOK:
+      return QStringLiteral("OK");
+    case vbCancel:
+      return QStringLiteral("Cancel");
+    case vbAbort:
+      return QStringLiteral("&Abort");
+    case vbRetry:
+      return QStringLiteral("&Retry");
+    case vbIgnore:
+      return QStringLiteral("&Ignore");
+    case vbYes:
+      return QStringLiteral("&Yes");
+    case vbNo:
+      return QStringLiteral("&No");
+    default:
+      return QString();
+  }
+}
+
+QMessageBox::ButtonRole ButtonRole(int answer) {
+  switch (answer) {
+    case vbOK:
+    case vbRetry:
+      return QMessageBox::AcceptRole;
+    case vbYes:
+      return QMessageBox::YesRole;
+    case vbNo:
+      return QMessageBox::NoRole;
+    case vbCancel:
+      return QMessageBox::RejectRole;
+    default:
+      return QMessageBox::ActionRole;
+  }
+}
+
+QMessageBox::Icon QtIcon(MsgBoxIcon icon) {
+  switch (icon) {
+    case MsgBoxIcon::kCritical:
+      return QMessageBox::Critical;
+    case MsgBoxIcon::kQuestion:
+      return QMessageBox::Question;
+    case MsgBoxIcon::kExclamation:
+      return QMessageBox::Warning;
+    case MsgBoxIcon::kInformation:
+      return QMessageBox::Information;
+    case MsgBoxIcon::kNone:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Message texts break lines with CR LF; the label wants plain line feeds.
+QString ScreenText(const std::string& utf8) {
+  QString text = QString::fromUtf8(utf8);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+// Keeps a box that demands a choice open on Escape and on its close box: only one of its
+// buttons answers it.
+class ChoiceOnly : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      event->ignore();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
+  const MsgBoxLayout layout = DescribeMsgBox(style);
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(QString::fromUtf8(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ScreenText(text));
+  box.setIcon(QtIcon(layout.icon));
+  std::map<QAbstractButton*, int> answers;
+  for (int answer : layout.buttons) {
+    QPushButton* button = box.addButton(ButtonText(answer), ButtonRole(answer));
+    answers[button] = answer;
+    if (answer == layout.defaultAnswer) box.setDefaultButton(button);
+    if (answer == layout.escapeAnswer) box.setEscapeButton(button);
+  }
+  ChoiceOnly choiceOnly;
+  if (layout.escapeAnswer == 0) box.installEventFilter(&choiceOnly);
+  box.exec();
+  const auto found = answers.find(box.clickedButton());
+  // A box closed without a button (which Escape cannot do where it has no answer) gives the
+  // answer Escape would give, else the default.
+  if (found == answers.end()) return layout.escapeAnswer != 0 ? layout.escapeAnswer : layout.defaultAnswer;
+  return found->second;
+}
+
+void QtUi::SetMousePointer(int shape) {
+  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  pointer_ = shape;
+  if (shape == vbHourglass) {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  } else if (shape == vbArrow) {
+    QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+  }
+}
+
+void QtUi::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+}  // namespace zelto

@@ -1,0 +1,22 @@
+#pragma once
+// The desktop services of Ui over Qt Widgets: message boxes with the classic style numbers,
+// the screen's mouse pointer as the application's override cursor, and DoEvents.
+
+#include <string>
+
+#include "platform/ui/ui.h"
+
+namespace zelto {
+
+class QtUi : public Ui {
+ public:
+  int MsgBox(const std::string& text, int style, const std::string& title) override;
+  int MousePointer() const override { return pointer_; }
+  void SetMousePointer(int shape) override;
+  void DoEvents() override;
+
+ private:
+  int pointer_ = vbDefault;
+};
+
+}  // namespace zelto

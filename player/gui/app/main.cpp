@@ -1,0 +1,38 @@
+// zelto-player [song]: the karaoke player. The main window's start-up does the work; this
+// gives it its services and the command line as received.
+#include <QApplication>
+#include <string>
+
+#include "platform/fs/file_system.h"
+#include "platform/registry/file_registry.h"
+#include "platform/registry/user_directories.h"
+#include "platform/sequencer/mmcontrol.h"
+#include "platform/widgets/qt_ui.h"
+#include "player/gui/karaoke_window.h"
+#include "store/settings.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("zelto-player");
+
+  // The arguments after the program's name, as one command line.
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+
+  zelto::LocalFileSystem fs;
+  zelto::FileRegistry registry(fs, zelto::RegistryStoreDirectory());
+  zelto::QtUi ui;
+  zelto::MMControl sequencer(fs);
+
+  // The default database lies in the program's data directory, which is made here since an
+  // installed program's own directory cannot be written.
+  const std::string dataDirectory = zelto::DirectoryDatiProgramma();
+  (void)zelto::MakeDirectories(fs, dataDirectory);
+
+  zelto::frmKaraoke window({ui, fs, registry, sequencer, dataDirectory});
+  window.Form_Load(commandLine);
+  return QApplication::exec();
+}

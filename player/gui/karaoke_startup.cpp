@@ -1,0 +1,100 @@
+// Start-up and shutdown of the program, run by the main window.
+#include <QAction>
+#include <QPalette>
+
+#include "platform/widgets/centra_form.h"
+#include "platform/widgets/twips.h"
+#include "player/command_line.h"
+#include "player/gui/karaoke_window.h"
+#include "player/gui/words_view.h"
+#include "store/app_titles.h"
+#include "store/number_text.h"
+#include "store/settings.h"
+#include "store/timeline.h"
+
+namespace zelto {
+namespace {
+
+const std::string kTitolo(kTitoloMessaggi);
+
+std::string TwipsText(double twips) { return std::to_string(static_cast<long long>(RoundHalfEven(twips))); }
+
+}  // namespace
+
+void frmKaraoke::Form_Load(const std::string& commandLine) {
+  // The rebar around the toolbar, the splash window and the seeding of the random generator
+  // come with the windows that use them.
+  ui_.SetMousePointer(vbHourglass);
+  // The file-type registration comes here.
+  AzzeraTimeline();
+  PercorsoBrano = TogliVirgolette(commandLine);
+
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  client->setPalette(palette);
+  renderer_.SetNumeroRighe(4);
+
+  (void)MMControl1.setTimeFormat(kMciFormatMilliseconds);
+  MMControl1.setVisible(false);
+
+  CaricaConfig(reg_, fs_, static_cast<std::int32_t>(RoundHalfEven(ScreenWidthTwips())), programDirectory_,
+               UserDecimalSeparator());
+  ApplicaConfig();
+  setWindowTitle(QString::fromUtf8(CaptionBase()));
+
+  resize(TwipsToPixelsX(ScreenWidthTwips()) - (frameGeometry().width() - width()), height());
+  CentraForm(*this);
+
+  // Without a song the splash window keeps the screen for three seconds here.
+  if (!PercorsoBrano.empty()) CaricaDaRigaDiComando(commandLine);
+
+  AbilitaFunzioni();
+  RipristinaPosizione();
+
+  show();
+  repaint();
+  ui_.SetMousePointer(vbDefault);
+
+  // The music cannot be heard (no sound font, no sound device): the words still run, and the
+  // user is told once.
+  if (!MMControl1.audioWarning().empty()) ui_.MsgBox(MMControl1.audioWarning(), vbExclamation, kTitolo);
+
+  // The calibration offer, the song index and the song chooser come here.
+}
+
+void frmKaraoke::CaricaDaRigaDiComando(const std::string& commandLine) {
+  PercorsoBrano = TogliApostrofiEdEstensione(PercorsoBrano);
+  if (CaricaBrano(PercorsoBrano)) {
+    PreparaBrano();  // not started, whatever the autoplay setting says
+    return;
+  }
+  // PercorsoBrano keeps the path that failed.
+  ui_.SetMousePointer(vbDefault);
+  ui_.MsgBox(std::string(kMsgParametroErrato) + "'" + commandLine + "'", vbCritical, kTitolo);
+}
+
+void frmKaraoke::RipristinaPosizione() {
+  if (Config.FullScreen != 0) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  if (isMinimized()) return;
+  move(TwipsToPixelsX(Config.Left), TwipsToPixelsY(Config.Top));
+  resize(TwipsToPixelsX(Config.Width), TwipsToPixelsY(Config.Height));
+}
+
+void frmKaraoke::Form_Unload() {
+  if (isMaximized()) {
+    SalvaImpostazione(reg_, kSezioneFinestra, "FullScreen", "-1");
+  } else {
+    // The normal placement (a minimised window reports the place it will come back to).
+    SalvaImpostazione(reg_, kSezioneFinestra, "Top", TwipsText(PixelsToTwipsY(pos().y())));
+    SalvaImpostazione(reg_, kSezioneFinestra, "Left", TwipsText(PixelsToTwipsX(pos().x())));
+    SalvaImpostazione(reg_, kSezioneFinestra, "Width", TwipsText(PixelsToTwipsX(width())));
+    SalvaImpostazione(reg_, kSezioneFinestra, "Height", TwipsText(PixelsToTwipsY(height())));
+    SalvaImpostazione(reg_, kSezioneFinestra, "FullScreen", "0");
+  }
+  // The rebar is destroyed here. No command goes to the sequencer: the program ends.
+}
+
+}  // namespace zelto

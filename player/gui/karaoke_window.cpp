@@ -1,0 +1,199 @@
+#include "player/gui/karaoke_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QSlider>
+#include <QToolBar>
+#include <cmath>
+
+#include "platform/widgets/rgb_colour.h"
+#include "platform/widgets/twips.h"
+#include "player/gui/toolbar_icons.h"
+#include "player/gui/words_view.h"
+#include "player/time_format.h"
+#include "store/app_titles.h"
+#include "store/settings.h"
+
+namespace zelto {
+namespace {
+
+// Client area at design, twips.
+constexpr double kLarghezzaDisegno = 8265;
+constexpr double kAltezzaDisegno = 5520;
+// The window is never narrower than this (twips).
+constexpr double kLarghezzaMinima = 8300;
+constexpr int kIntervalloSlider = 500;
+constexpr int kIntervalloLogoIniziale = 500;
+
+void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+QLabel* Panel3D(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+}  // namespace
+
+std::string CaptionBase() {
+  return std::string(kTitoloApplicazione) + " " + std::to_string(kVersioneMaggiore) + "." +
+         std::to_string(kVersioneMinore) + " beta";
+}
+
+frmKaraoke::frmKaraoke(KaraokeServices services, QWidget* parent)
+    : QMainWindow(parent),
+      Parole(new WordsView),
+      MMControl1(services.mm),
+      ui_(services.ui),
+      fs_(services.fs),
+      reg_(services.reg),
+      programDirectory_(std::move(services.programDirectory)),
+      renderer_(*Parole, *this, Config, ui_) {
+  setObjectName("frmKaraoke");
+  setWindowTitle(kCaptionDisegno);
+  CreaControlli();
+  CreaToolbar();
+  CreaMenu();
+  client->resize(TwipsToPixelsX(kLarghezzaDisegno), TwipsToPixelsY(kAltezzaDisegno));
+  resize(client->size().width(), client->size().height() + menuBar()->sizeHint().height());
+
+  tmrSlider.setInterval(kIntervalloSlider);
+  QObject::connect(&tmrSlider, &QTimer::timeout, this, [this] { tmrSlider_Timer(); });
+  tmrSlider.start();
+  tmrLogo.setInterval(kIntervalloLogoIniziale);
+  QObject::connect(&tmrLogo, &QTimer::timeout, this, [this] { tmrLogo_Timer(); });
+
+  QObject::connect(&MMControl1, &MMControl::StatusUpdate, this, [this] { MMControl1_StatusUpdate(); });
+  QObject::connect(&MMControl1, &MMControl::Done, this, [this](int code) { MMControl1_Done(code); });
+}
+
+frmKaraoke::~frmKaraoke() = default;
+
+void frmKaraoke::CreaControlli() {
+  client = new QWidget(this);
+  client->setObjectName("client");
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+
+  tlbBar = new QToolBar(client);
+  tlbBar->setObjectName("tlbBar");
+  tlbBar->setMovable(false);
+  tlbBar->setFloatable(false);
+  tlbBar->setIconSize(QSize(16, 16));
+  PlaceTwips(tlbBar, 0, 0, kLarghezzaDisegno, 420);
+
+  lblPosition = Panel3D(tlbBar, "lblPosition");
+  PlaceTwips(lblPosition, 3660, 60, 570, 240);
+  lblPosition->setText(QString::fromUtf8(FormattaTempo(0)));
+  sldPosition = new QSlider(Qt::Horizontal, tlbBar);
+  sldPosition->setObjectName("sldPosition");
+  PlaceTwips(sldPosition, 4260, 0, 1755, 375);
+  lblTrackLength = Panel3D(tlbBar, "lblTrackLength");
+  PlaceTwips(lblTrackLength, 6060, 60, 570, 240);
+  lblTrackLength->setText(QString::fromUtf8(FormattaTempo(0)));
+  QObject::connect(sldPosition, &QSlider::valueChanged, this, [this] { sldPosition_Change(); });
+
+  SSPanel1 = new QFrame(client);
+  SSPanel1->setObjectName("SSPanel1");
+  SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PlaceTwips(SSPanel1, 0, 420, 2175, 675);
+  imgLogo = new QLabel(SSPanel1);
+  imgLogo->setObjectName("imgLogo");
+  imgLogo->setScaledContents(true);
+  PlaceTwips(imgLogo, 15, 15, 2145, 645);
+  ImpostaLogo(0);
+
+  Parole->setParent(client);
+  PlaceTwips(Parole, 0, 1320, 9315, 2595);
+  Parole->SetBackColor(0);  // black at design
+  Parole->onClick = [this] { Parole_Click(); };
+}
+
+void frmKaraoke::ImpostaLogo(int frame) {
+  if (frame == logoShown_) return;
+  logoShown_ = frame;
+  if (frame == 0) {
+    imgLogo->setPixmap(LogoFermo());
+  } else {
+    if (ImageList2[0].isNull()) {
+      for (int i = 0; i < kFotogrammiLogo; ++i)
+        ImageList2[static_cast<std::size_t>(i)] = FotogrammaLogoImmagine(i + 1);
+    }
+    imgLogo->setPixmap(ImageList2[static_cast<std::size_t>(frame - 1)]);
+  }
+}
+
+int frmKaraoke::LogoMostrato() const { return logoShown_; }
+
+// ---- words renderer ----
+
+void frmKaraoke::MostraPagina(const std::string& text) { renderer_.MostraPagina(text); }
+void frmKaraoke::ColoraTesto(int chars, std::int32_t colour) { renderer_.ColoraTesto(chars, colour); }
+void frmKaraoke::ScriviConOmbra(int x, int y, std::int32_t colour, const std::string& text) {
+  renderer_.ScriviConOmbra(x, y, colour, text);
+}
+void frmKaraoke::ScriviTesto(int x, int y, std::int32_t colour, const std::string& text) {
+  renderer_.ScriviTesto(x, y, colour, text);
+}
+void frmKaraoke::ResizeParole(int lines) { renderer_.ResizeParole(lines); }
+void frmKaraoke::FontAutomatico() { renderer_.FontAutomatico(); }
+
+void frmKaraoke::ApplicaConfig() {
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, ColourFromRgbValue(Config.Sfondo));
+  client->setPalette(palette);
+  renderer_.ApplicaAspetto();
+  mnuSound_Click();
+}
+
+double frmKaraoke::ToolbarHeight() const { return PixelsToTwipsY(tlbBar->height()); }
+double frmKaraoke::InnerHeight() const { return PixelsToTwipsY(client->height()); }
+
+// ---- the words reader's calls ----
+
+bool frmKaraoke::MnuVisInfoEnabled() const { return mnuVisInfo->isEnabled(); }
+void frmKaraoke::SetMnuVisInfoEnabled(bool enabled) { mnuVisInfo->setEnabled(enabled); }
+void frmKaraoke::SetToolbarButtonEnabled(int button, bool enabled) {
+  if (button >= 1 && button <= 11) tlbButtons[static_cast<std::size_t>(button)]->setEnabled(enabled);
+}
+
+// ---- window events ----
+
+void frmKaraoke::Form_Resize() {
+  if (isMinimized()) {
+    if (Playing()) (void)MMControl1.setCommand("Pause");
+    return;
+  }
+  // The toolbar spans the top of the window.
+  tlbBar->resize(client->width(), tlbBar->height());
+  const int minimum = static_cast<int>(std::ceil(kLarghezzaMinima / TwipsPerPixelX()));
+  if (frameGeometry().width() < minimum) resize(minimum - (frameGeometry().width() - width()), height());
+  Parole->resize(client->width(), Parole->height());
+  ResizeParole(NumeroRighe());
+}
+
+void frmKaraoke::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Form_Resize();
+}
+
+void frmKaraoke::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) Form_Resize();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Form_LostFocus();
+}
+
+void frmKaraoke::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  event->accept();
+}
+
+}  // namespace zelto

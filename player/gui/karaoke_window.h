@@ -1,0 +1,204 @@
+#pragma once
+// The main window `frmKaraoke`: toolbar with the position display, logo panel, the words area
+// and the four menus; the song loader and transport, the synchronisation of the words with the
+// music and the start-up and shutdown of the program. Its controls are public, as the other
+// windows and the tests reach them through the one instance.
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/fs/file_system.h"
+#include "platform/registry/registry.h"
+#include "platform/sequencer/mmcontrol.h"
+#include "platform/ui/ui.h"
+#include "player/info_labels.h"
+#include "player/karaoke_window_hooks.h"
+#include "player/words_canvas.h"
+#include "player/words_renderer.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QSlider;
+class QToolBar;
+
+namespace zelto {
+
+class WordsView;
+
+// The song chooser as the Open command uses it: shown modally, it answers with its tag (the
+// decimal index of the chosen song in gSongs, "F=" and the path of an external song without its
+// extension, or "" when nothing was chosen).
+class SongChooser {
+ public:
+  virtual ~SongChooser() = default;
+  virtual std::string MostraModale() = 0;
+};
+
+// What the window needs from the program around it.
+struct KaraokeServices {
+  Ui& ui;
+  FileSystem& fs;
+  Registry& reg;
+  MMControl& mm;
+  // The directory of the program, in which the default database lies.
+  std::string programDirectory;
+};
+
+// Texts of the window and its messages.
+inline constexpr const char* kMsgZltMancante =
+    "Can't load the selected song: ZLT file is missing!\r\n"
+    "To properly load a Karaoke file you need to put the ZLT and MID file in the same directory.";
+inline constexpr const char* kMsgMidMancante =
+    "Can't load the selected song: MID file missing!\r\n"
+    "To properly load a Karaoke file you need to put the ZLT and MID file in the same directory.";
+inline constexpr const char* kMsgParametroErrato = "Wrong parameter: ";
+inline constexpr const char* kCaptionDisegno = "Zelto Karaoke Player";
+
+// The main window's caption without a song: "Zelto Player 98 4.1 beta".
+std::string CaptionBase();
+
+class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHost {
+ public:
+  explicit frmKaraoke(KaraokeServices services, QWidget* parent = nullptr);
+  ~frmKaraoke() override;
+
+  // Start-up: settings, the sequencer, caption and placement, the command-line song.
+  void Form_Load(const std::string& commandLine);
+  void Form_Resize();
+  // Saves the window placement; the program then ends.
+  void Form_Unload();
+
+  // The words renderer (the words area `Parole`).
+  void MostraPagina(const std::string& text);
+  void ColoraTesto(int chars, std::int32_t colour);
+  void ScriviConOmbra(int x, int y, std::int32_t colour, const std::string& text);
+  void ScriviTesto(int x, int y, std::int32_t colour, const std::string& text);
+  void ResizeParole(int lines);
+  void FontAutomatico();
+  void ApplicaConfig();
+  int NumeroRighe() const { return renderer_.NumeroRighe(); }
+
+  // Synchronisation.
+  void MMControl1_StatusUpdate();
+  void SincronizzaTesto();
+  void MMControl1_Done(int NotifyCode);
+
+  // Song loading and transport.
+  void AbilitaFunzioni() override;
+  bool CaricaBrano(const std::string& path);
+  void PreparaBrano();
+  void mnuFileLoad_Click();
+  void mnuSound_Click();
+  void mnuSoundPlay_Click();
+  void mnuSoundPause_Click();
+  void mnuSoundStop_Click();
+  void Parole_Click();
+  void sldPosition_Change();
+  void tmrSlider_Timer();
+  void Form_LostFocus();
+
+  // Commands whose work lies elsewhere (chooser, index, options, calibration, help, volume,
+  // song information, About) arrive here.
+  void tlbBar_ButtonClick(int button);
+  void mnuFileRileggiDB_Click();
+  void mnufileAggiornaDB_Click();
+  void mnuFileExit_Click();
+  void mnuVisMixer_Click();
+  void mnuVisCalibratura_Click();
+  void mnuVisInfo_Click();
+  void mnuVisOpzioni_Click();
+  void mnuHelpWebHome_Click();
+  void mnuHelpWebLinks_Click();
+  void mnuHelpAbout_Click();
+  void tmrLogo_Timer();
+
+  // The words reader's calls into the window.
+  bool MnuVisInfoEnabled() const override;
+  void SetMnuVisInfoEnabled(bool enabled) override;
+  void SetToolbarButtonEnabled(int button, bool enabled) override;
+
+  // Where the words area may stand (twips).
+  double ToolbarHeight() const override;
+  double InnerHeight() const override;
+
+  // The chooser the Open command shows; none until the library is attached.
+  void SetSongChooser(SongChooser* chooser) { chooser_ = chooser; }
+
+  // Called after a status notification fired event `i` of the timeline (benchmarks).
+  std::function<void(int)> onEventoMostrato;
+
+  // Controls.
+  QWidget* client = nullptr;  // the inner area below the menu bar
+  QToolBar* tlbBar = nullptr;
+  std::array<QAction*, 12> tlbButtons{};  // buttons 1 to 11
+  QLabel* lblPosition = nullptr;
+  QSlider* sldPosition = nullptr;
+  QLabel* lblTrackLength = nullptr;
+  QFrame* SSPanel1 = nullptr;
+  QLabel* imgLogo = nullptr;
+  WordsView* Parole = nullptr;
+  QTimer tmrSlider;
+  QTimer tmrLogo;
+  MMControl& MMControl1;
+
+  QMenu* mnufile = nullptr;
+  QAction* mnuFileLoad = nullptr;
+  QAction* mnuFileRileggiDB = nullptr;
+  QAction* mnuFileAggiornaDB = nullptr;
+  QAction* mnuFileExit = nullptr;
+  QMenu* mnuVis = nullptr;
+  QAction* mnuVisMixer = nullptr;
+  QAction* mnuVisCalibratura = nullptr;
+  QAction* mnuVisInfo = nullptr;
+  QAction* mnuVisOpzioni = nullptr;
+  QMenu* mnuSound = nullptr;
+  QAction* mnuSoundPlay = nullptr;
+  QAction* mnuSoundPause = nullptr;
+  QAction* mnuSoundStop = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuHelpWebHome = nullptr;
+  QAction* mnuHelpWebLinks = nullptr;
+  QAction* mnuHelpAbout = nullptr;
+
+  // The song-information window's captions, filled by the words reader.
+  InfoLabels frmInfo;
+
+  // The logo animation's frame counter (0 before the first tick, then 1 to 3) and its frames.
+  std::int16_t FotogrammaLogo = 0;
+  std::array<QPixmap, 3> ImageList2;
+  // The picture the logo shows: 0 the still logo, else a frame of ImageList2.
+  int LogoMostrato() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreaControlli();
+  void CreaMenu();
+  void CreaToolbar();
+  void ImpostaLogo(int frame);
+  void CaricaDaRigaDiComando(const std::string& commandLine);
+  void RipristinaPosizione();
+  bool Loaded() const;
+  bool Playing();
+
+  Ui& ui_;
+  FileSystem& fs_;
+  Registry& reg_;
+  std::string programDirectory_;
+  SongChooser* chooser_ = nullptr;
+  WordsRenderer renderer_;
+  int logoShown_ = -1;
+};
+
+}  // namespace zelto

@@ -1,0 +1,65 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/widgets/centra_form.h"
+#include "platform/widgets/font_probe.h"
+#include "platform/widgets/twips.h"
+
+namespace zelto {
+namespace {
+
+TEST(Twips, PixelSizeFollowsTheDpi) {
+  EXPECT_DOUBLE_EQ(TwipsPerPixelForDpi(96), 15.0);
+  EXPECT_DOUBLE_EQ(TwipsPerPixelForDpi(120), 12.0);
+  EXPECT_DOUBLE_EQ(TwipsPerPixelForDpi(144), 10.0);
+  const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+  EXPECT_DOUBLE_EQ(TwipsPerPixelX(), 1440.0 / dpi);
+}
+
+TEST(Twips, ConversionsRoundHalvesToEven) {
+  EXPECT_EQ(TwipsToPixels(22.5, 15), 2);  // 1.5 pixels
+  EXPECT_EQ(TwipsToPixels(37.5, 15), 2);  // 2.5 pixels
+  EXPECT_EQ(TwipsToPixels(8265, 15), 551);
+  EXPECT_EQ(TwipsToPixels(-22.5, 15), -2);
+  EXPECT_DOUBLE_EQ(PixelsToTwips(551, 15), 8265.0);
+}
+
+TEST(FontProbe, SizesAreRealisedAtWholePixels) {
+  EXPECT_FLOAT_EQ(RealisedPointSize(8, 96), 8.25f);
+  EXPECT_FLOAT_EQ(RealisedPointSize(24, 96), 24.0f);
+  EXPECT_FLOAT_EQ(RealisedPointSize(31, 96), 30.75f);
+  EXPECT_FLOAT_EQ(RealisedPointSize(8, 120), 7.8f);
+  EXPECT_EQ(RealisedPixelSize(8, 96), 11);
+  EXPECT_EQ(RealisedPixelSize(0.1f, 96), 1);
+  const QFont f = RealisedFont("Arial", 8, true, 96);
+  EXPECT_EQ(f.pixelSize(), 11);
+  EXPECT_TRUE(f.bold());
+}
+
+TEST(CentraForm, MovesTheWindowToTheScreenCentre) {
+  QWidget w;
+  w.resize(300, 200);
+  w.show();
+  CentraForm(w);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect frame = w.frameGeometry();
+  EXPECT_NEAR(frame.center().x(), screen.center().x(), 1);
+  EXPECT_NEAR(frame.center().y(), screen.center().y(), 1);
+  EXPECT_EQ(w.size(), QSize(300, 200));
+}
+
+TEST(CentraForm, AWindowLargerThanTheScreenGetsANegativeOrigin) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QWidget w;
+  w.resize(screen.width() + 200, screen.height() + 100);
+  CentraForm(w);
+  EXPECT_EQ(w.frameGeometry().left(), screen.left() - 100);
+  EXPECT_EQ(w.frameGeometry().top(), screen.top() - 50);
+}
+
+}  // namespace
+}  // namespace zelto
