@@ -90,11 +90,6 @@ std::string_view TrimBlanks(std::string_view text) {
 
 }  // namespace
 
-double RoundHalfEven(double x) {
-  if (std::fabs(x - std::trunc(x)) == 0.5) return 2.0 * std::round(x / 2.0);
-  return std::round(x);
-}
-
 std::optional<std::int32_t> RoundToInt32(double x) {
   const double r = RoundHalfEven(x);
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;

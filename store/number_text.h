@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace zelto {
+#include "platform/core/rounding.h"
 
-// Rounds to the nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4).
-double RoundHalfEven(double x);
+namespace zelto {
 
 // The whole number nearest to `x` (halves to even) when it fits the type.
 std::optional<std::int32_t> RoundToInt32(double x);

@@ -1,6 +1,6 @@
 #include "platform/widgets/font_probe.h"
 
-#include "store/number_text.h"
+#include "platform/core/rounding.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include "store/number_text.h"
+#include "platform/core/rounding.h"
 
 namespace zelto {
 namespace {

@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QPalette>
 
-#include "platform/widgets/centra_form.h"
+#include "store/gui/centra_form.h"
 #include "platform/widgets/twips.h"
 #include "player/command_line.h"
 #include "player/gui/karaoke_window.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/widgets/twips.h"
-#include "store/common.h"
+#include "store/gui/centra_form.h"
 
 namespace zelto {
 
@@ -45,12 +45,8 @@ void FrmMessage::SetOuterHeight(int twips) {
 
 void FrmMessage::CentreAtDesignSize() {
   const QRect outer = frameGeometry();
-  const int outerWidth = TwipsToPixelsX(kClientWidth) + outer.width() - width();
-  const int outerHeight = TwipsToPixelsY(kClientHeight) + outer.height() - height();
-  const FormOrigin at = CentraForm(
-      static_cast<float>(ScreenWidthTwips()), static_cast<float>(ScreenHeightTwips()),
-      static_cast<float>(PixelsToTwipsX(outerWidth)), static_cast<float>(PixelsToTwipsY(outerHeight)));
-  move(TwipsToPixelsX(at.left), TwipsToPixelsY(at.top));
+  CentraForm(*this, QSize(TwipsToPixelsX(kClientWidth) + outer.width() - width(),
+                          TwipsToPixelsY(kClientHeight) + outer.height() - height()));
 }
 
 void FrmMessage::cmdCancel_Click() {
