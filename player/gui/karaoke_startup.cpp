@@ -2,12 +2,12 @@
 #include <QAction>
 #include <QPalette>
 
-#include "store/gui/centra_form.h"
 #include "platform/widgets/twips.h"
 #include "player/command_line.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/words_view.h"
 #include "store/app_titles.h"
+#include "store/gui/centra_form.h"
 #include "store/number_text.h"
 #include "store/settings.h"
 #include "store/timeline.h"
@@ -43,6 +43,7 @@ void frmKaraoke::Form_Load(const std::string& commandLine) {
   setWindowTitle(QString::fromUtf8(CaptionBase()));
 
   resize(TwipsToPixelsX(ScreenWidthTwips()) - (frameGeometry().width() - width()), height());
+  if (!isVisible()) Form_Resize();  // the classic form resized itself at once, shown or not
   CentraForm(*this);
 
   // Without a song the splash window keeps the screen for three seconds here.

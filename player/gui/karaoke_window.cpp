@@ -1,8 +1,10 @@
 #include "player/gui/karaoke_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
 #include <QResizeEvent>
@@ -20,6 +22,22 @@
 
 namespace zelto {
 namespace {
+
+// The window's background colour is the words' background; the toolbar and the logo panel
+// keep the desktop's own colours, as separate controls always did, so their captions stay
+// readable on a black window. Every role is set, so none is inherited from the window.
+void KeepDesktopColours(QWidget* w) {
+  const QPalette desktop = QApplication::palette(w);
+  QPalette own;
+  for (int g = 0; g < QPalette::NColorGroups; ++g)
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto group = static_cast<QPalette::ColorGroup>(g);
+      const auto role = static_cast<QPalette::ColorRole>(r);
+      own.setColor(group, role, desktop.color(group, role));
+    }
+  w->setPalette(own);
+  w->setAutoFillBackground(true);
+}
 
 // Client area at design, twips.
 constexpr double kLarghezzaDisegno = 8265;
@@ -89,6 +107,7 @@ void frmKaraoke::CreaControlli() {
   tlbBar->setFloatable(false);
   tlbBar->setIconSize(QSize(16, 16));
   PlaceTwips(tlbBar, 0, 0, kLarghezzaDisegno, 420);
+  KeepDesktopColours(tlbBar);
 
   lblPosition = Panel3D(tlbBar, "lblPosition");
   PlaceTwips(lblPosition, 3660, 60, 570, 240);
@@ -105,6 +124,7 @@ void frmKaraoke::CreaControlli() {
   SSPanel1->setObjectName("SSPanel1");
   SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PlaceTwips(SSPanel1, 0, 420, 2175, 675);
+  KeepDesktopColours(SSPanel1);
   imgLogo = new QLabel(SSPanel1);
   imgLogo->setObjectName("imgLogo");
   imgLogo->setScaledContents(true);
@@ -172,6 +192,10 @@ void frmKaraoke::Form_Resize() {
     if (Playing()) (void)MMControl1.setCommand("Pause");
     return;
   }
+  // A window not yet shown gets its resize event only when it appears; the layout is brought
+  // up to date here so the words area takes the new width at once (the automatic font size of
+  // a command-line song is worked out before the window appears).
+  if (layout()) layout()->activate();
   // The toolbar spans the top of the window.
   tlbBar->resize(client->width(), tlbBar->height());
   const int minimum = static_cast<int>(std::ceil(kLarghezzaMinima / TwipsPerPixelX()));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QSlider>
 #include <QToolBar>
 
@@ -116,6 +117,18 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem) {
   EXPECT_EQ(window->tmrSlider.interval(), 500);
   EXPECT_FALSE(window->tmrLogo.isActive());
   EXPECT_EQ(window->tmrLogo.interval(), 500);
+}
+
+TEST_F(WindowTest, TimeLabelsStayReadableOnTheWordsBackground) {
+  window->Form_Load("");
+  // The window takes the words' background (black by default); the toolbar's panels keep
+  // the desktop's colours, so their text does not vanish into it.
+  for (const QLabel* label : {window->lblPosition, window->lblTrackLength}) {
+    const QPalette p = label->palette();
+    EXPECT_NE(p.color(label->foregroundRole()), p.color(label->backgroundRole()))
+        << label->objectName().toStdString();
+    EXPECT_NE(window->tlbBar->palette().color(QPalette::Window), QColor(Qt::black));
+  }
 }
 
 TEST_F(WindowTest, StartWithoutASongOffersNoTransport) {

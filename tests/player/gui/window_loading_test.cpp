@@ -134,5 +134,21 @@ TEST_F(LoadingTest, AutomaticFontSizeFitsTheWidestPage) {
   EXPECT_GT(window->Parole->TextWidth(std::string(60, 'W')), window->Parole->Width());
 }
 
+TEST_F(LoadingTest, ACommandLineSongGetsItsFontSizeForTheFullWidthWordsArea) {
+  // The song is prepared before the window first appears: the words area must already span
+  // the window, or the automatic size would fit the pages to the narrower design width.
+  const std::string midi = test::OneNoteMidi(1000);
+  const std::string line(40, 'W');
+  const std::string path = WriteSong("cmd", {"Sorvalindo1.0", "0000101" + line}, &midi);
+  window->Form_Load(path);
+  EXPECT_EQ(window->Parole->width(), window->client->width());
+  const float size = window->Parole->FontSize();
+  EXPECT_LE(window->Parole->TextWidth(line), window->Parole->Width());
+  if (size < Config.Dimensione + 8) {
+    window->Parole->SetFontSize(size + 1);
+    EXPECT_GT(window->Parole->TextWidth(line), window->Parole->Width());
+  }
+}
+
 }  // namespace
 }  // namespace zelto
