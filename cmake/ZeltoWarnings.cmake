@@ -4,6 +4,11 @@ target_compile_options(zelto_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshado
                                                 -Wold-style-cast -Wcast-align -Woverloaded-virtual)
 if(ZELTO_WERROR)
   target_compile_options(zelto_warnings INTERFACE -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports std::string concatenations as overlapping copies at -O3 (a false
+    # positive of its -Wrestrict); keep it a warning so optimised builds still build.
+    target_compile_options(zelto_warnings INTERFACE -Wno-error=restrict)
+  endif()
 endif()
 if(ZELTO_SANITIZE)
   target_compile_options(zelto_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
