@@ -71,23 +71,34 @@ bool MatchAt(std::string_view name, std::size_t n, std::string_view pat, std::si
 
 int ErrorFromErrno(int err) {
   switch (err) {
-    case ENOENT: return kErrFileNotFound;
-    case ENOTDIR: return kErrPathNotFound;
-    case EEXIST: return kErrFileExists;
+    case ENOENT:
+      return kErrFileNotFound;
+    case ENOTDIR:
+      return kErrPathNotFound;
+    case EEXIST:
+      return kErrFileExists;
     case ENOSPC:
-    case EDQUOT: return kErrDiskFull;
+    case EDQUOT:
+      return kErrDiskFull;
     case EACCES:
     case EPERM:
-    case EROFS: return kErrPermissionDenied;
-    case ENOMEDIUM: return kErrDiskNotReady;
+    case EROFS:
+      return kErrPermissionDenied;
+    case ENOMEDIUM:
+      return kErrDiskNotReady;
     case ENODEV:
     case ENXIO:
-    case EHOSTDOWN: return kErrDeviceUnavailable;
-    case EXDEV: return kErrRenameAcrossDisks;
-    case EIO: return kErrDeviceIo;
+    case EHOSTDOWN:
+      return kErrDeviceUnavailable;
+    case EXDEV:
+      return kErrRenameAcrossDisks;
+    case EIO:
+      return kErrDeviceIo;
     case ENAMETOOLONG:
-    case EINVAL: return kErrBadFileName;
-    default: return kErrPathFileAccess;
+    case EINVAL:
+      return kErrBadFileName;
+    default:
+      return kErrPathFileAccess;
   }
 }
 
@@ -173,7 +184,8 @@ Result<bool> LocalFileSystem::DirectoryExists(const std::string& path) const {
   return Result<bool>::Of(S_ISDIR(st.st_mode));
 }
 
-Result<std::vector<std::string>> LocalFileSystem::List(const std::string& dir, const std::string& pattern) const {
+Result<std::vector<std::string>> LocalFileSystem::List(const std::string& dir,
+                                                       const std::string& pattern) const {
   using R = Result<std::vector<std::string>>;
   const std::string base = dir.empty() ? "." : dir;
   DIR* d = ::opendir(Resolve(base).c_str());
@@ -187,8 +199,8 @@ Result<std::vector<std::string>> LocalFileSystem::List(const std::string& dir, c
     if (name == "." || name == ".." || name.front() == '.') continue;  // hidden files are not listed
     if (!MatchesPattern(name, pattern)) continue;
     struct stat st;
-    if (e->d_type == DT_REG || ((e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) && StatPath(prefix + name, st) &&
-                                S_ISREG(st.st_mode)))
+    if (e->d_type == DT_REG || ((e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) &&
+                                StatPath(prefix + name, st) && S_ISREG(st.st_mode)))
       names.push_back(name);
   }
   const int err = errno;
@@ -206,7 +218,8 @@ Status LocalFileSystem::Copy(const std::string& from, const std::string& to) {
 Status LocalFileSystem::Delete(const std::string& path) {
   const std::string real = Resolve(path);
   struct stat st;
-  if (StatPath(real, st) && S_ISDIR(st.st_mode)) return Status::Fail(kErrPathFileAccess, "Cannot delete " + path);
+  if (StatPath(real, st) && S_ISDIR(st.st_mode))
+    return Status::Fail(kErrPathFileAccess, "Cannot delete " + path);
   if (::unlink(real.c_str()) != 0) return FromErrno(errno, "Cannot delete " + path);
   return Status::Ok();
 }
@@ -279,7 +292,8 @@ Result<std::string> LocalFileSystem::ReadFile(const std::string& path) const {
 
 Status LocalFileSystem::WriteFileAtomic(const std::string& path, const std::string& bytes) {
   const std::string target = Resolve(path);
-  const std::string temp = DirectoryOf(target) + "." + FileNameOf(target) + ".tmp-" + std::to_string(::getpid());
+  const std::string temp =
+      DirectoryOf(target) + "." + FileNameOf(target) + ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return FromErrno(errno, "Cannot create " + path);
   struct stat st;

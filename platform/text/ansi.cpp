@@ -75,8 +75,10 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     bool valid = i + static_cast<std::size_t>(extra) < n;
     for (int k = 1; valid && k <= extra; ++k) {
       const auto c = static_cast<unsigned char>(utf8[i + k]);
-      if ((c & 0xC0) != 0x80) valid = false;
-      else cp = (cp << 6) | (c & 0x3F);
+      if ((c & 0xC0) != 0x80)
+        valid = false;
+      else
+        cp = (cp << 6) | (c & 0x3F);
     }
     if (!valid) {
       out.push_back('?');
@@ -93,9 +95,12 @@ std::string AnsiLower(std::string_view ansi) {
   std::string out(ansi);
   for (char& ch : out) {
     const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) ch = static_cast<char>(c + 0x20);
-    else if (c == 0x8A || c == 0x8C || c == 0x8E) ch = static_cast<char>(c + 0x10);
-    else if (c == 0x9F) ch = static_cast<char>(0xFF);
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+      ch = static_cast<char>(c + 0x20);
+    else if (c == 0x8A || c == 0x8C || c == 0x8E)
+      ch = static_cast<char>(c + 0x10);
+    else if (c == 0x9F)
+      ch = static_cast<char>(0xFF);
   }
   return out;
 }

@@ -65,11 +65,18 @@ TEST(FileSystem, PatternMatching) {
     const char* pattern;
     bool match;
   } cases[] = {
-      {"song.zlt", "*.zlt", true},  {"SONG.ZLT", "*.zlt", true}, {"song.zl", "*.zlt", false},
-      {"a.zlt.bak", "*.zlt", false}, {"abc", "a?c", true},       {"ac", "a?c", false},
-      {"x", "*", true},              {"", "*", true},            {"ab", "*b*", true},
+      {"song.zlt", "*.zlt", true},
+      {"SONG.ZLT", "*.zlt", true},
+      {"song.zl", "*.zlt", false},
+      {"a.zlt.bak", "*.zlt", false},
+      {"abc", "a?c", true},
+      {"ac", "a?c", false},
+      {"x", "*", true},
+      {"", "*", true},
+      {"ab", "*b*", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
 }
 
 TEST(FileSystem, RenameRefusesAnExistingTargetAndReplaceOverwrites) {

@@ -12,16 +12,16 @@ TEST(Ansi, EveryByteSurvivesTheRoundTrip) {
 }
 
 TEST(Ansi, KnownCharacters) {
-  EXPECT_EQ(AnsiToUtf8("caf\xE9"), "caf\xC3\xA9");           // é
-  EXPECT_EQ(AnsiToUtf8("\x80"), "\xE2\x82\xAC");             // €
+  EXPECT_EQ(AnsiToUtf8("caf\xE9"), "caf\xC3\xA9");  // é
+  EXPECT_EQ(AnsiToUtf8("\x80"), "\xE2\x82\xAC");    // €
   EXPECT_EQ(AnsiToUtf8("\x93hi\x94"), "\xE2\x80\x9Chi\xE2\x80\x9D");
-  EXPECT_EQ(Utf8ToAnsi("\xC3\xA8"), "\xE8");                  // è
+  EXPECT_EQ(Utf8ToAnsi("\xC3\xA8"), "\xE8");  // è
 }
 
 TEST(Ansi, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToAnsi("\xE6\x97\xA5"), "?");         // 日
-  EXPECT_EQ(Utf8ToAnsi("\xF0\x9F\x8E\xA4!"), "?!");   // 🎤
-  EXPECT_EQ(Utf8ToAnsi("a\xC3"), "a?");               // cut sequence
+  EXPECT_EQ(Utf8ToAnsi("\xE6\x97\xA5"), "?");        // 日
+  EXPECT_EQ(Utf8ToAnsi("\xF0\x9F\x8E\xA4!"), "?!");  // 🎤
+  EXPECT_EQ(Utf8ToAnsi("a\xC3"), "a?");              // cut sequence
   EXPECT_EQ(Utf8ToAnsi("\xFF"), "?");
 }
 
