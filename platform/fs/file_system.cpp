@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 
 #include "platform/text/ansi.h"
@@ -50,12 +51,13 @@ bool MatchAt(std::string_view name, std::size_t n, std::string_view pat, std::si
   // Iterative wildcard match with backtracking on the last "*".
   std::size_t starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
-    if (p < pat.size() && (pat[p] == '?' || pat[p] == name[n])) {
-      ++n;
-      ++p;
-    } else if (p < pat.size() && pat[p] == '*') {
+    // A "*" of the pattern is a wildcard even where the name holds a "*" itself.
+    if (p < pat.size() && pat[p] == '*') {
       starP = p++;
       starN = n;
+    } else if (p < pat.size() && (pat[p] == '?' || pat[p] == name[n])) {
+      ++n;
+      ++p;
     } else if (starP != std::string_view::npos) {
       p = starP + 1;
       n = ++starN;
@@ -133,8 +135,12 @@ std::string FoldedNameCache::Lookup(const std::string& dir, const std::string& f
   const std::int64_t stamp = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
   std::lock_guard lock(mutex_);
   Entry& e = dirs_[dir];
-  // A directory's time stamp moves whenever a name in it is added, removed or renamed.
-  if (!e.valid || e.mtimeNs != stamp || e.inode != st.st_ino) {
+  // A directory's time stamp moves whenever a name in it is added, removed or renamed, but in
+  // coarse steps: a name added within the step of the reading leaves the stamp as it was. So
+  // a listing read while the stamp was that recent is not trusted to tell that a name is
+  // missing.
+  const bool changed = !e.valid || e.mtimeNs != stamp || e.inode != st.st_ino;
+  if (changed || (e.racy && !e.names.contains(folded))) {
     e = Entry{};
     DIR* d = ::opendir(dir.c_str());
     if (!d) {
@@ -146,7 +152,12 @@ std::string FoldedNameCache::Lookup(const std::string& dir, const std::string& f
       if (!inserted) it->second.clear();  // two names differ only in case: no single match
     }
     ::closedir(d);
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    constexpr std::int64_t kStampStepNs = 2000000000LL;  // coarser than any file system's step
     e.valid = true;
+    e.racy = stamp > nowNs - kStampStepNs;
     e.mtimeNs = stamp;
     e.inode = st.st_ino;
     if (dirs_.size() > 64) {  // keep the cache small: the program works in a few directories
@@ -193,8 +204,12 @@ Result<std::vector<std::string>> LocalFileSystem::List(const std::string& dir,
   std::string prefix = Resolve(base);
   if (prefix.back() != kPathSeparator) prefix.push_back(kPathSeparator);
   std::vector<std::string> names;
-  errno = 0;
-  while (const dirent* e = ::readdir(d)) {
+  for (;;) {
+    // Only the end of the listing may leave errno set by readdir itself; the stat of an
+    // entry (a dangling link) must not pass for a failed listing.
+    errno = 0;
+    const dirent* e = ::readdir(d);
+    if (!e) break;
     const std::string name = e->d_name;
     if (name == "." || name == ".." || name.front() == '.') continue;  // hidden files are not listed
     if (!MatchesPattern(name, pattern)) continue;

@@ -70,7 +70,8 @@ class FileSystem {
 
 // Names of directories folded to lower case, so that looking up a name without regard to
 // letter case does not read a large directory again for every file. An entry is read anew
-// when the directory's time stamp changes.
+// when the directory's time stamp changes, and, while that stamp is recent, when a name is
+// not found in it.
 class FoldedNameCache {
  public:
   // The one name of `dir` whose folded form is `folded`, or "" when none or several match.
@@ -79,6 +80,7 @@ class FoldedNameCache {
  private:
   struct Entry {
     bool valid = false;
+    bool racy = false;  // read while the stamp was recent: a name missing may have come since
     std::int64_t mtimeNs = 0;
     std::uint64_t inode = 0;
     std::unordered_map<std::string, std::string> names;  // folded name -> name ("" = ambiguous)

@@ -61,20 +61,28 @@ void WordsView::SetCurrentXY(int x, int y) {
 
 void WordsView::SetForeColor(std::int32_t colour) { foreColour_ = colour; }
 
+// A line break in the text starts a new line at the left edge, one line lower, as the classic
+// drawing box's Print did (a page of more than four lines keeps the rest in its last line).
 void WordsView::Print(const std::string& text) {
   drawn_.push_back({currentX_, currentY_, foreColour_, text});
   if (text.empty()) return;
-  const QString screen = ScreenText(text);
   const QFontMetrics metrics(font());
-  const int px = TwipsToPixelsX(currentX_);
-  const int py = TwipsToPixelsY(currentY_);
-  {
-    QPainter painter(&image_);
-    painter.setFont(font());
-    painter.setPen(ColourFromRgbValue(foreColour_));
+  int px = TwipsToPixelsX(currentX_);
+  int py = TwipsToPixelsY(currentY_);
+  QPainter painter(&image_);
+  painter.setFont(font());
+  painter.setPen(ColourFromRgbValue(foreColour_));
+  bool first = true;
+  for (const std::string& line : LinesOf(text)) {
+    if (!first) {
+      px = 0;
+      py += metrics.height();
+    }
+    first = false;
+    const QString screen = ScreenText(line);
     painter.drawText(QPoint(px, py + metrics.ascent()), screen);
+    update(QRect(px, py, metrics.horizontalAdvance(screen) + metrics.maxWidth(), metrics.height()));
   }
-  update(QRect(px, py, metrics.horizontalAdvance(screen) + metrics.maxWidth(), metrics.height()));
 }
 
 double WordsView::TextWidth(const std::string& text) {

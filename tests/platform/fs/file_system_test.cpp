@@ -1,6 +1,8 @@
 #include "platform/fs/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,6 +61,33 @@ TEST(FileSystem, ListMatchesPatternWithoutCaseAndSkipsDirectoriesAndHiddenFiles)
   EXPECT_FALSE(fs.List(dir / "missing", "*").ok());
 }
 
+TEST(FileSystem, ADanglingLinkDoesNotSpoilTheListing) {
+  test::TempDir dir;
+  dir.Write("a.zlt", "");
+  ASSERT_EQ(::symlink((dir / "nowhere.zlt").c_str(), (dir / "broken.zlt").c_str()), 0);
+  LocalFileSystem fs;
+  auto names = fs.List(dir.path(), "*.zlt");
+  ASSERT_TRUE(names.ok()) << names.status.message;
+  EXPECT_EQ(names.value, std::vector<std::string>{"a.zlt"});
+}
+
+TEST(FileSystem, ANameAddedWithinTheSameTimeStampIsFound) {
+  // Directory time stamps move in coarse steps: a name added right after a lookup may leave
+  // the stamp as it was. Set it back by hand to make that happen every time.
+  test::TempDir dir;
+  LocalFileSystem fs;
+  EXPECT_FALSE(fs.FileExists(dir / "SONG.ZLT").value);
+  struct stat before;
+  ASSERT_EQ(::stat(dir.path().c_str(), &before), 0);
+  dir.Write("song.zlt", "x");
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, dir.path().c_str(), times, 0), 0);
+  EXPECT_TRUE(fs.FileExists(dir / "SONG.ZLT").value);
+  ASSERT_TRUE(fs.WriteFileAtomic(dir / "SONG.ZLT", "new").ok());
+  EXPECT_EQ(dir.Read("song.zlt"), "new");
+  EXPECT_FALSE(dir.Exists("SONG.ZLT"));
+}
+
 TEST(FileSystem, PatternMatching) {
   struct Case {
     const char* name;
@@ -74,6 +103,8 @@ TEST(FileSystem, PatternMatching) {
       {"x", "*", true},
       {"", "*", true},
       {"ab", "*b*", true},
+      {"*xa", "*a", true},  // a "*" in the name is no wildcard of the pattern
+      {"a*b.zlt", "*.zlt", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
