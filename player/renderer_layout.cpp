@@ -1,25 +1,22 @@
 #include "player/renderer_layout.h"
 
 #include "store/number_text.h"
+#include "store/zlt_format.h"
 
 namespace zelto {
-namespace {
-constexpr const char* kCrLf = "\r\n";
-}
-
 PageLines SplitPage(std::string text) {
-  while (text.size() >= 2 && text.compare(text.size() - 2, 2, kCrLf) == 0) text.resize(text.size() - 2);
+  while (text.size() >= 2 && text.ends_with(kFineRiga)) text.resize(text.size() - 2);
   PageLines page;
   page.length = static_cast<int>(text.size());
   for (int i = 0; i < kRigheMassime; ++i) {
-    const std::size_t brk = text.find(kCrLf);
+    const std::size_t brk = text.find(kFineRiga);
     if (brk == std::string::npos || i == kRigheMassime - 1) {
       page.righe[i] = text;
       page.numeroRighe = i + 1;
       break;
     }
     page.righe[i] = text.substr(0, brk);
-    text.erase(0, brk + 2);
+    text.erase(0, brk + kFineRiga.size());
   }
   return page;
 }

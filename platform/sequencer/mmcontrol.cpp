@@ -1,25 +1,20 @@
 #include "platform/sequencer/mmcontrol.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "platform/core/rounding.h"
 #include "platform/midifile/smf.h"
 #include "platform/sequencer/playback_engine.h"
 #include "platform/sequencer/song.h"
+#include "platform/text/ansi.h"
 
 namespace zelto {
 
 namespace {
 
-bool SameText(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::int32_t ToMillis(std::int64_t micros) {
-  return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(micros) / 1000.0));
+  return static_cast<std::int32_t>(RoundHalfEven(static_cast<double>(micros) / 1000.0));
 }
 
 }  // namespace
@@ -63,13 +58,13 @@ void MMControl::PostDone(int code) {
 Status MMControl::setCommand(std::string_view command) {
   command_ = std::string(command);
   backend_.output->Poll();
-  if (SameText(command, "Open")) return Open();
-  if (SameText(command, "Close")) {
+  if (AnsiEqualNoCase(command, "Open")) return Open();
+  if (AnsiEqualNoCase(command, "Close")) {
     CloseDevice();
     return Status::Ok();
   }
   const bool open = engine_->GetState() != PlaybackEngine::State::kNoSong;
-  if (SameText(command, "Play")) {
+  if (AnsiEqualNoCase(command, "Play")) {
     switch (engine_->Play()) {
       case PlaybackEngine::PlayResult::kNoSong:
         return Status::Fail(kMciErrNotOpen, "no device is open");
@@ -82,14 +77,14 @@ Status MMControl::setCommand(std::string_view command) {
     }
     return Status::Ok();
   }
-  if (SameText(command, "Pause")) {
+  if (AnsiEqualNoCase(command, "Pause")) {
     if (!open) return Status::Fail(kMciErrNotOpen, "no device is open");
     if (engine_->Pause()) PostDone(kMciNotifyAborted);
     return Status::Ok();
   }
-  if (SameText(command, "Seek") || SameText(command, "Prev")) {
+  if (AnsiEqualNoCase(command, "Seek") || AnsiEqualNoCase(command, "Prev")) {
     if (!open) return Status::Fail(kMciErrNotOpen, "no device is open");
-    const std::int64_t target = SameText(command, "Prev") ? 0 : std::int64_t{to_} * 1000;
+    const std::int64_t target = AnsiEqualNoCase(command, "Prev") ? 0 : std::int64_t{to_} * 1000;
     if (engine_->Seek(target)) PostDone(kMciNotifyAborted);
     return Status::Ok();
   }
@@ -98,7 +93,7 @@ Status MMControl::setCommand(std::string_view command) {
 
 Status MMControl::Open() {
   CloseDevice();
-  if (!deviceType_.empty() && !SameText(deviceType_, "Sequencer")) {
+  if (!deviceType_.empty() && !AnsiEqualNoCase(deviceType_, "Sequencer")) {
     return Status::Fail(kMciErrUnsupportedDevice, "the device type \"" + deviceType_ + "\" is not supported");
   }
   if (fileName_.empty()) return Status::Fail(kMciErrNoFileName, "no file name is given");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/rounding.h"
+
 namespace zelto {
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 std::int64_t ToMicros(double micros) {
   if (!(micros > 0)) return 0;
   if (micros >= static_cast<double>(kMaxSongMicros)) return kMaxSongMicros;
-  return static_cast<std::int64_t>(std::nearbyint(micros));
+  return static_cast<std::int64_t>(RoundHalfEven(micros));
 }
 
 // A complete system-exclusive message (0xF0 ... 0xF7) without its framing bytes; escaped

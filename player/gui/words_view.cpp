@@ -11,6 +11,7 @@
 #include "platform/widgets/font_probe.h"
 #include "platform/widgets/rgb_colour.h"
 #include "platform/widgets/twips.h"
+#include "store/zlt_format.h"
 
 namespace zelto {
 namespace {
@@ -22,10 +23,10 @@ std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (;;) {
-    const std::size_t brk = text.find("\r\n", start);
+    const std::size_t brk = text.find(kFineRiga, start);
     lines.push_back(text.substr(start, brk == std::string::npos ? std::string::npos : brk - start));
     if (brk == std::string::npos) return lines;
-    start = brk + 2;
+    start = brk + kFineRiga.size();
   }
 }
 
