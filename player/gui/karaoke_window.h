@@ -17,6 +17,7 @@
 #include "platform/registry/registry.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/ui/ui.h"
+#include "library/song_chooser.h"
 #include "player/info_labels.h"
 #include "player/karaoke_window_hooks.h"
 #include "player/words_canvas.h"
@@ -32,15 +33,6 @@ class QToolBar;
 namespace zelto {
 
 class WordsView;
-
-// The song chooser as the Open command uses it: shown modally, it answers with its tag (the
-// decimal index of the chosen song in gSongs, "F=" and the path of an external song without its
-// extension, or "" when nothing was chosen).
-class SongChooser {
- public:
-  virtual ~SongChooser() = default;
-  virtual std::string MostraModale() = 0;
-};
 
 // What the window needs from the program around it.
 struct KaraokeServices {
