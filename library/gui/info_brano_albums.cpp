@@ -38,7 +38,7 @@ void frmInfoBrano::cmdRinominaAlbum_Click() {
     return;
   }
   const IndexServices services{fs_, profile_, ui_};
-  const EsitoAlbum esito = RinominaAlbum(services, AlbumCorrente, neu, [this] { chooser_.AggiornaLista(); });
+  const EsitoAlbum esito = RinominaAlbum(services, AlbumCorrente, neu, chooser_.aggiornaLista);
   if (esito.done) {
     if (!esito.keyKept) RemoveAlbumItem(BersaglioRinomina());
     AddAlbumItem(neu);
@@ -51,7 +51,7 @@ void frmInfoBrano::cmdEliminaAlbum_Click() {
   if (listIndex_ < 0) return;
   const std::string album = AlbumText();
   const IndexServices services{fs_, profile_, ui_};
-  const EsitoAlbum esito = EliminaAlbum(services, album, [this] { chooser_.AggiornaLista(); });
+  const EsitoAlbum esito = EliminaAlbum(services, album, chooser_.aggiornaLista);
   if (esito.done && !esito.keyKept) RemoveAlbumItem(listIndex_);
   AbilitaBottoni();
   ui_.SetMousePointer(vbDefault);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "library/song_properties.h"
 #include "platform/text/ansi.h"
@@ -50,7 +51,7 @@ frmInfoBrano::frmInfoBrano(InfoBranoServices services, QWidget* parent)
       ui_(services.ui),
       fs_(services.fs),
       profile_(services.profile),
-      chooser_(services.chooser) {
+      chooser_(std::move(services.chooser)) {
   setObjectName("frmInfoBrano");
   setWindowTitle(QStringLiteral("Edit song properties"));
   // The captions are drawn for the classic 8-point dialog font; the desktop's larger one would
@@ -156,7 +157,7 @@ void frmInfoBrano::CollegaEventi() {
 
 void frmInfoBrano::Form_Load() {
   Tag.clear();
-  IndiceBrano = static_cast<std::int16_t>(chooser_.BranoSelezionato());
+  IndiceBrano = static_cast<std::int16_t>(chooser_.branoSelezionato ? chooser_.branoSelezionato() : -1);
   const bool known = IndiceBrano >= 1 && IndiceBrano <= gSongCount;
   const SongEntry song = known ? gSongs[static_cast<std::size_t>(IndiceBrano)] : SongEntry{};
   lblNomefile->setText(QString::fromUtf8(song.FileName));

@@ -7,9 +7,9 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#include "library/song_chooser.h"
 #include "platform/fs/file_system.h"
 #include "platform/profile/profile.h"
 #include "platform/ui/ui.h"
@@ -23,12 +23,21 @@ class QPushButton;
 
 namespace zelto {
 
+// The chooser as the editor and the properties command reach it.
+struct ChooserHooks {
+  std::function<int()> branoSelezionato;  // the selected item's song index, -1 for none
+  std::function<void()> aggiornaLista;    // refill in the current order, selection kept
+  std::function<void(int)> selezionaBrano;
+  std::function<void()> abilitaBottoni;  // the chooser's enabling of its commands
+  std::function<void()> focusLista;      // the keyboard focus to the chooser's list
+};
+
 // What the editor needs from the program around it.
 struct InfoBranoServices {
   Ui& ui;
   FileSystem& fs;
   Profile& profile;
-  SongChooser& chooser;
+  ChooserHooks chooser;
 };
 
 class frmInfoBrano : public QDialog {
@@ -113,7 +122,7 @@ class frmInfoBrano : public QDialog {
   Ui& ui_;
   FileSystem& fs_;
   Profile& profile_;
-  SongChooser& chooser_;
+  ChooserHooks chooser_;
   int listIndex_ = -1;
 };
 

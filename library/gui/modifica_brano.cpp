@@ -15,11 +15,12 @@ std::string Ansi(const QString& text) { return Utf8ToAnsi(text.toUtf8().toStdStr
 
 }  // namespace
 
-void ModificaBrano(const InfoBranoServices& services, QWidget* parent, const ModificaBranoHooks& hooks) {
-  if (services.chooser.BranoSelezionato() < 0) return;
+void ModificaBrano(const InfoBranoServices& services, QWidget* parent, const MostraInfoBrano& mostra) {
+  const ChooserHooks& chooser = services.chooser;
+  if (!chooser.branoSelezionato || chooser.branoSelezionato() < 0) return;
   auto editor = std::make_unique<frmInfoBrano>(services, parent);
-  if (hooks.mostraModale) {
-    hooks.mostraModale(*editor);
+  if (mostra) {
+    mostra(*editor);
   } else {
     editor->exec();
   }
@@ -30,14 +31,14 @@ void ModificaBrano(const InfoBranoServices& services, QWidget* parent, const Mod
     const IndexServices index{services.fs, services.profile, services.ui};
     if (SalvaProprieta(index, n, Ansi(editor->txtTitolo->text()), Ansi(editor->txtAutore->text()),
                        Ansi(editor->cmbAlbum->currentText()))) {
-      services.chooser.AggiornaLista();
-      services.chooser.SelezionaBrano(n);
-      if (hooks.abilitaBottoni) hooks.abilitaBottoni();
+      if (chooser.aggiornaLista) chooser.aggiornaLista();
+      if (chooser.selezionaBrano) chooser.selezionaBrano(n);
+      if (chooser.abilitaBottoni) chooser.abilitaBottoni();
     }
     services.ui.SetMousePointer(vbDefault);
   }
   editor.reset();
-  if (hooks.focusLista) hooks.focusLista();
+  if (chooser.focusLista) chooser.focusLista();
 }
 
 }  // namespace zelto

@@ -10,17 +10,13 @@ class QWidget;
 
 namespace zelto {
 
-// What the command needs of the chooser beyond `SongChooser`.
-struct ModificaBranoHooks {
-  std::function<void()> abilitaBottoni;  // the chooser's enabling of its commands
-  std::function<void()> focusLista;      // the keyboard focus to the chooser's list
-  // Shows the loaded editor modally and returns when it is hidden or closed; empty: its exec().
-  std::function<void(frmInfoBrano&)> mostraModale;
-};
+// Shows the loaded editor modally and returns when it is hidden or closed.
+using MostraInfoBrano = std::function<void(frmInfoBrano&)>;
 
 // With a song selected in the chooser: loads and shows the editor, saves its answer when it is
 // "OK" (then refills the list, selects the song again and re-enables the commands), unloads
-// the editor and gives the list the focus. Without a selection it does nothing.
-void ModificaBrano(const InfoBranoServices& services, QWidget* parent, const ModificaBranoHooks& hooks);
+// the editor and gives the list the focus. Without a selection it does nothing. An empty
+// `mostra` runs the editor's own modal loop.
+void ModificaBrano(const InfoBranoServices& services, QWidget* parent, const MostraInfoBrano& mostra);
 
 }  // namespace zelto

@@ -7,33 +7,33 @@
 #include <vector>
 
 #include "library/gui/info_brano_window.h"
-#include "library/song_chooser.h"
 #include "tests/library/library_fixture.h"
 
 namespace zelto::test {
 
 // The chooser as the editor sees it: a selected song index and a record of the calls.
-class FakeChooser : public SongChooser {
- public:
+struct FakeChooser {
   int selected = -1;
   int refills = 0;
   std::vector<int> selections;
+  int enablings = 0;
+  int focused = 0;
   // When set, a refill leaves this song selected, as a re-sorted list puts another song at
   // the selected position.
   int selectedAfterRefill = 0;
 
-  std::string MostraModale() override { return ""; }
-  void Carica() override {}
-  void Scarica() override {}
-  void AggiornaLista() override {
-    ++refills;
-    if (selectedAfterRefill > 0) selected = selectedAfterRefill;
+  ChooserHooks Hooks() {
+    return {[this] { return selected; },
+            [this] {
+              ++refills;
+              if (selectedAfterRefill > 0) selected = selectedAfterRefill;
+            },
+            [this](int songIndex) {
+              selections.push_back(songIndex);
+              selected = songIndex;
+            },
+            [this] { ++enablings; }, [this] { ++focused; }};
   }
-  void SelezionaBrano(int songIndex) override {
-    selections.push_back(songIndex);
-    selected = songIndex;
-  }
-  int BranoSelezionato() override { return selected; }
 };
 
 class EditorTest : public LibraryTest {
@@ -46,7 +46,7 @@ class EditorTest : public LibraryTest {
   // Loads the editor for song `song` of the list.
   frmInfoBrano& Open(int song) {
     songChooser.selected = song;
-    editor = std::make_unique<frmInfoBrano>(InfoBranoServices{ui, fs, profile, songChooser});
+    editor = std::make_unique<frmInfoBrano>(InfoBranoServices{ui, fs, profile, songChooser.Hooks()});
     return *editor;
   }
   std::vector<std::string> Items() const {

@@ -26,28 +26,24 @@ class ModificaBranoTest : public EditorTest {
   // Runs the command; `whileShown` acts in the editor as the user would, then answers.
   void Run(int selected, const std::function<void(frmInfoBrano&)>& whileShown) {
     songChooser.selected = selected;
-    ModificaBranoHooks hooks;
-    hooks.abilitaBottoni = [this] { ++enablings; };
-    hooks.focusLista = [this] { ++focused; };
-    hooks.mostraModale = [&](frmInfoBrano& shown) {
+    ModificaBrano(InfoBranoServices{ui, fs, profile, songChooser.Hooks()}, nullptr, [&](frmInfoBrano& shown) {
       ++shows;
       shown.show();
       whileShown(shown);
-    };
-    ModificaBrano(InfoBranoServices{ui, fs, profile, songChooser}, nullptr, hooks);
+    });
   }
   static void TypeAlbum(frmInfoBrano& e, const string& text) {
     e.cmbAlbum->lineEdit()->clear();
     QTest::keyClicks(e.cmbAlbum->lineEdit(), QString::fromStdString(text));
   }
-  int shows = 0, enablings = 0, focused = 0;
+  int shows = 0;
 };
 
 TEST_F(ModificaBranoTest, WithoutASelectedSongNothingIsShown) {
   const string index = Index();
   Run(-1, [](frmInfoBrano&) {});
   EXPECT_EQ(shows, 0);
-  EXPECT_EQ(focused, 0);
+  EXPECT_EQ(songChooser.focused, 0);
   EXPECT_EQ(Index(), index);
 }
 
@@ -63,8 +59,8 @@ TEST_F(ModificaBranoTest, OkWithNoneSavesTheQuestionMarkAndReselectsTheSong) {
   EXPECT_EQ(AlbumLine("s1"), "*AL?");
   EXPECT_EQ(songChooser.refills, 1);
   EXPECT_EQ(songChooser.selections, std::vector<int>{1});
-  EXPECT_EQ(enablings, 1);
-  EXPECT_EQ(focused, 1);
+  EXPECT_EQ(songChooser.enablings, 1);
+  EXPECT_EQ(songChooser.focused, 1);
   EXPECT_EQ(ui.pointer, vbDefault);
 }
 
@@ -92,7 +88,7 @@ TEST_F(ModificaBranoTest, CancelAfterNewKeepsTheNewAlbumOnly) {
   EXPECT_EQ(db.Read("s1.zlt"), file);
   EXPECT_TRUE(AlbumKey("Blues"));
   EXPECT_EQ(songChooser.refills, 0);
-  EXPECT_EQ(focused, 1);
+  EXPECT_EQ(songChooser.focused, 1);
 }
 
 TEST_F(ModificaBranoTest, TheCloseBoxSavesNothing) {
@@ -103,7 +99,7 @@ TEST_F(ModificaBranoTest, TheCloseBoxSavesNothing) {
   });
   EXPECT_EQ(gSongs[1].Title, "One");
   EXPECT_EQ(Index(), index);
-  EXPECT_EQ(focused, 1);
+  EXPECT_EQ(songChooser.focused, 1);
 }
 
 TEST_F(ModificaBranoTest, RenameWhileSortedByAlbumStillSavesTheEditedSongOnly) {
@@ -134,7 +130,7 @@ TEST_F(ModificaBranoTest, AFailedSaveLeavesTheListAlone) {
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text.rfind(kMsgNonSalvato, 0), 0u);
   EXPECT_EQ(songChooser.refills, 0);
-  EXPECT_EQ(focused, 1);
+  EXPECT_EQ(songChooser.focused, 1);
   EXPECT_EQ(ui.pointer, vbDefault);
 }
 
