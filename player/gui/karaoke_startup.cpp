@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QPalette>
 
+#include "platform/profile/ini_profile.h"
 #include "platform/widgets/twips.h"
 #include "player/command_line.h"
 #include "player/gui/karaoke_window.h"
@@ -10,6 +11,7 @@
 #include "store/gui/centra_form.h"
 #include "store/number_text.h"
 #include "store/settings.h"
+#include "store/song_index.h"
 #include "store/timeline.h"
 
 namespace zelto {
@@ -60,7 +62,13 @@ void frmKaraoke::Form_Load(const std::string& commandLine) {
   // user is told once.
   if (!MMControl1.audioWarning().empty()) ui_.MsgBox(MMControl1.audioWarning(), vbExclamation, kTitolo);
 
-  // The calibration offer, the song index and the song chooser come here.
+  // The calibration offer comes here.
+
+  // The song index, then the chooser loaded hidden: its load fills its list by title and
+  // selects the first song.
+  IniProfile profile(fs_);
+  CaricaIndice(IndexServices{fs_, profile, ui_});
+  if (chooser_ != nullptr) chooser_->Carica();
 }
 
 void frmKaraoke::CaricaDaRigaDiComando(const std::string& commandLine) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <string>
 
+#include "library/gui/song_chooser_host.h"
+#include "platform/dialogs/common_dialog.h"
 #include "platform/fs/file_system.h"
 #include "platform/registry/file_registry.h"
 #include "platform/registry/user_directories.h"
@@ -10,6 +12,22 @@
 #include "platform/widgets/qt_ui.h"
 #include "player/gui/karaoke_window.h"
 #include "store/settings.h"
+
+namespace {
+
+// The file chooser of the song library's commands until the desktop's own is attached: every
+// choice ends as cancelled, which those commands take as nothing chosen.
+class CancelledDialogs : public zelto::DialogBackend {
+ public:
+  zelto::Result<std::string> ChooseFile(const zelto::CommonDialogProperties&) override {
+    return zelto::Result<std::string>::Fail(zelto::kErrDialogCancel, "Cancelled");
+  }
+  zelto::Result<std::int32_t> ChooseColour(const zelto::CommonDialogProperties&) override {
+    return zelto::Result<std::int32_t>::Fail(zelto::kErrDialogCancel, "Cancelled");
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -33,6 +51,10 @@ int main(int argc, char** argv) {
   (void)zelto::MakeDirectories(fs, dataDirectory);
 
   zelto::frmKaraoke window({ui, fs, registry, sequencer, dataDirectory});
+  CancelledDialogs dialogs;
+  // The chooser stands over the main window; the start-up loads it hidden.
+  zelto::SongChooserHost chooser({ui, fs, dialogs, nullptr}, &window);
+  window.SetSongChooser(&chooser);
   window.Form_Load(commandLine);
   return QApplication::exec();
 }

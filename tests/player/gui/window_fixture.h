@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,11 @@ inline std::string OneNoteMidi(int millis) {
 
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() : registry(fs, dir.path() + "registry") {}
+  WindowTest() : registry(fs, dir.path() + "registry") {
+    // The default database holds an index without songs, so the start-up finds a library.
+    std::filesystem::create_directories(dir / "Karaoke");
+    dir.Write("Karaoke/zelto.zix", "");
+  }
 
   void SetUp() override { Make(); }
 

@@ -1,0 +1,49 @@
+#include "library/gui/song_chooser_host.h"
+
+#include "library/gui/song_list_box.h"
+
+namespace zelto {
+
+SongChooserHost::SongChooserHost(SelectSongServices services, QWidget* owner)
+    : services_(services), owner_(owner) {}
+
+SongChooserHost::~SongChooserHost() = default;
+
+void SongChooserHost::Carica() {
+  if (window_) return;
+  window_ = std::make_unique<frmSelectSong>(services_, owner_);
+  window_->Form_Load();
+}
+
+void SongChooserHost::Scarica() { window_.reset(); }
+
+std::string SongChooserHost::MostraModale() {
+  Carica();
+  window_->ClearCloseRequest();
+  window_->exec();
+  if (window_->CloseRequested()) {
+    // A window closed by the desktop hands back nothing, as Cancel does, and is discarded: the
+    // next use loads it again.
+    Scarica();
+    return {};
+  }
+  return window_->Tag;
+}
+
+void SongChooserHost::AggiornaLista() {
+  Carica();
+  window_->AggiornaLista();
+}
+
+void SongChooserHost::SelezionaBrano(int songIndex) {
+  Carica();
+  window_->SelezionaBrano(songIndex);
+}
+
+int SongChooserHost::BranoSelezionato() {
+  Carica();
+  const int selected = window_->lstBrani->ListIndex();
+  return selected >= 0 ? window_->lstBrani->ItemData(selected) : -1;
+}
+
+}  // namespace zelto
