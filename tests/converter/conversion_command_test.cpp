@@ -14,29 +14,12 @@
 #include "store/song_index.h"
 #include "tests/converter/conversion_fixture.h"
 #include "tests/support/faulty_file_system.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace zelto::test {
 namespace {
-
-// Answers each file choice from a queue of names (a cancel when it is empty) and records the
-// properties each choice was shown with.
-class QueuedFileChooser : public DialogBackend {
- public:
-  std::deque<std::string> answers;
-  std::vector<CommonDialogProperties> seen;
-  Result<std::string> ChooseFile(const CommonDialogProperties& p) override {
-    seen.push_back(p);
-    if (answers.empty()) return Result<std::string>::Fail(kErrDialogCancel, "cancelled");
-    std::string a = answers.front();
-    answers.pop_front();
-    return Result<std::string>::Of(a);
-  }
-  Result<std::int32_t> ChooseColour(const CommonDialogProperties&) override {
-    return Result<std::int32_t>::Fail(kErrDialogCancel, "cancelled");
-  }
-};
 
 struct RecordingChooser : ConversionChooser {
   std::vector<std::string> calls;
@@ -58,7 +41,7 @@ class ConversionCommandTest : public ::testing::Test {
   ~ConversionCommandTest() override { Config = saved_; }
 
   void Run(const std::string& chosen) {
-    files.answers = {chosen};
+    files.fileAnswers = {ScriptedDialogs::File(chosen)};
     ConvertiKar({ui, fs, profile, dialog, reader, chooser, [] { return CivilDate{9, 3, 2024}; }});
   }
   std::vector<std::string> Texts() const {
@@ -78,7 +61,7 @@ class ConversionCommandTest : public ::testing::Test {
   FaultyFileSystem fs;
   IniProfile profile{fs};
   ScriptedUi ui;
-  QueuedFileChooser files;
+  ScriptedDialogs files;
   CMDialog dialog{files, fs};
   Midifile reader{fs};
   RecordingChooser chooser;
@@ -90,8 +73,8 @@ class ConversionCommandTest : public ::testing::Test {
 TEST_F(ConversionCommandTest, DialogIsSetUpForKarFilesAndACancelEndsSilently) {
   dialog.MaxFileSize = 8192;  // set by another command: kept
   ConvertiKar({ui, fs, profile, dialog, reader, chooser});
-  ASSERT_EQ(files.seen.size(), 1u);
-  const CommonDialogProperties& p = files.seen[0];
+  ASSERT_EQ(files.shown.size(), 1u);
+  const CommonDialogProperties& p = files.shown[0].properties;
   EXPECT_EQ(p.DialogTitle, "Select KAR file to be converted");
   EXPECT_EQ(p.Flags, 0x281004u);
   EXPECT_EQ(p.DefaultExt, "kar");
@@ -176,7 +159,7 @@ TEST_F(ConversionCommandTest, EndsBeforeTheMoveWhenRefusedOrAlreadyStored) {
     source.Write("song.kar", Song());
     ui.shown.clear();
     ui.answers = c.answers;
-    files.answers = {source / "song.kar"};
+    files.fileAnswers = {ScriptedDialogs::File(source / "song.kar")};
     ConvertiKar({ui, fs, profile, dialog, reader, chooser});
     EXPECT_EQ(Texts(), c.texts) << c.what;
     EXPECT_EQ(Names(source), (std::vector<std::string>{"song.kar", "song.mid", "song.zlt"})) << c.what;
@@ -288,7 +271,7 @@ TEST_F(ConversionCommandTest, EveryDamagedMidiFileEndsWithAMessage) {
     std::filesystem::copy_file(e.path(), source / "song.kar");
     ui.shown.clear();
     ui.answers.assign(20, vbCancel);  // Retry would try the same damaged file for ever
-    files.answers = {source / "song.kar"};
+    files.fileAnswers = {ScriptedDialogs::File(source / "song.kar")};
     ConvertiKar({ui, fs, profile, dialog, reader, chooser});
     ASSERT_FALSE(ui.shown.empty()) << e.path();
     EXPECT_TRUE(Names(db).empty()) << e.path();
