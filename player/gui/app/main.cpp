@@ -8,6 +8,7 @@
 #include "platform/registry/user_directories.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/widgets/qt_ui.h"
+#include "platform/winapi/gui/qt_window_functions.h"
 #include "player/gui/karaoke_window.h"
 #include "store/settings.h"
 
@@ -26,13 +27,14 @@ int main(int argc, char** argv) {
   zelto::FileRegistry registry(fs, zelto::RegistryStoreDirectory());
   zelto::QtUi ui;
   zelto::MMControl sequencer(fs);
+  zelto::QtWindowFunctions windows;
 
   // The default database lies in the program's data directory, which is made here since an
   // installed program's own directory cannot be written.
   const std::string dataDirectory = zelto::DirectoryDatiProgramma();
   (void)zelto::MakeDirectories(fs, dataDirectory);
 
-  zelto::frmKaraoke window({ui, fs, registry, sequencer, dataDirectory});
+  zelto::frmKaraoke window({ui, fs, registry, sequencer, windows, dataDirectory});
   window.Form_Load(commandLine);
   return QApplication::exec();
 }
