@@ -24,8 +24,12 @@ std::string TwipsText(double twips) { return std::to_string(static_cast<long lon
 }  // namespace
 
 void frmKaraoke::Form_Load(const std::string& commandLine) {
-  // The rebar around the toolbar, the splash window and the seeding of the random generator
-  // come with the windows that use them.
+  // A toolbar that cannot take the flat look keeps its raised one; the start-up goes on.
+  (void)Rebar.TBMakeFlat(*rebarToolbar_, CRebar::False);
+  Rebar.Parent(rebarWindow_.get());
+  (void)Rebar.Create();
+  // The splash window and the seeding of the random generator come with the windows that use
+  // them.
   ui_.SetMousePointer(vbHourglass);
   // The file-type registration comes here.
   AzzeraTimeline();
@@ -103,7 +107,8 @@ void frmKaraoke::Form_Unload() {
     SalvaImpostazione(reg_, kSezioneFinestra, "Height", TwipsText(PixelsToTwipsY(height())));
     SalvaImpostazione(reg_, kSezioneFinestra, "FullScreen", "0");
   }
-  // The rebar is destroyed here. No command goes to the sequencer: the program ends.
+  Rebar.DestroyRebar();
+  // No command goes to the sequencer: the program ends.
 }
 
 }  // namespace zelto

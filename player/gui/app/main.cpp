@@ -4,30 +4,15 @@
 #include <string>
 
 #include "library/gui/song_chooser_host.h"
-#include "platform/dialogs/common_dialog.h"
+#include "platform/dialogs/gui/qt_dialog_backend.h"
 #include "platform/fs/file_system.h"
 #include "platform/registry/file_registry.h"
 #include "platform/registry/user_directories.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/widgets/qt_ui.h"
+#include "platform/winapi/gui/qt_window_functions.h"
 #include "player/gui/karaoke_window.h"
 #include "store/settings.h"
-
-namespace {
-
-// The file chooser of the song library's commands until the desktop's own is attached: every
-// choice ends as cancelled, which those commands take as nothing chosen.
-class CancelledDialogs : public zelto::DialogBackend {
- public:
-  zelto::Result<std::string> ChooseFile(const zelto::CommonDialogProperties&) override {
-    return zelto::Result<std::string>::Fail(zelto::kErrDialogCancel, "Cancelled");
-  }
-  zelto::Result<std::int32_t> ChooseColour(const zelto::CommonDialogProperties&) override {
-    return zelto::Result<std::int32_t>::Fail(zelto::kErrDialogCancel, "Cancelled");
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -44,14 +29,15 @@ int main(int argc, char** argv) {
   zelto::FileRegistry registry(fs, zelto::RegistryStoreDirectory());
   zelto::QtUi ui;
   zelto::MMControl sequencer(fs);
+  zelto::QtWindowFunctions windows;
 
   // The default database lies in the program's data directory, which is made here since an
   // installed program's own directory cannot be written.
   const std::string dataDirectory = zelto::DirectoryDatiProgramma();
   (void)zelto::MakeDirectories(fs, dataDirectory);
 
-  zelto::frmKaraoke window({ui, fs, registry, sequencer, dataDirectory});
-  CancelledDialogs dialogs;
+  zelto::frmKaraoke window({ui, fs, registry, sequencer, windows, dataDirectory});
+  zelto::QtDialogBackend dialogs(ui);
   // The chooser stands over the main window; the start-up loads it hidden.
   zelto::SongChooserHost chooser({ui, fs, dialogs, nullptr}, &window);
   window.SetSongChooser(&chooser);
