@@ -43,17 +43,24 @@ class FileSystem {
   virtual Status Delete(const std::string& path) = 0;
   // Renames a file; fails with 58 when the target exists.
   virtual Status Rename(const std::string& from, const std::string& to) = 0;
-  // Puts `from` in place of `to` in one atomic step, replacing `to` when it exists.
+  // Puts `from` in place of `to` in one atomic step, replacing `to` when it exists; the
+  // replaced file's permission bits are kept, and when `to` is a symbolic link the file it
+  // leads to is replaced, not the link.
   virtual Status Replace(const std::string& from, const std::string& to) = 0;
   // Creates the last level of a directory path (its parent must exist).
   virtual Status MakeDirectory(const std::string& path) = 0;
   virtual std::string CurrentDirectory() const = 0;
   virtual Status SetCurrentDirectory(const std::string& path) = 0;
 
-  // Whole content of a file.
+  // Whole content of a file. A file that cannot be opened answers the error of the opening,
+  // never 57; a failure once it is open (a read error) answers 57, device I/O error.
   virtual Result<std::string> ReadFile(const std::string& path) const = 0;
   // Writes `bytes` to `path`: to a temporary file beside it, flushed to disk, then renamed over
-  // it, so after a crash or a full disk the file holds either the old or the new content.
+  // it, so after a crash or a full disk the file holds either the old or the new content. The
+  // temporary file has one fixed hidden name per target, "." + name + ".tmp": one left by a
+  // writer that died is replaced by the next write of that target, one that a live writer
+  // holds is waited for. The file keeps its permission bits; when `path` is a symbolic link,
+  // the file it leads to is replaced and the link stays.
   virtual Status WriteFileAtomic(const std::string& path, const std::string& bytes) = 0;
   // Writes `bytes` to exactly `path` (truncating) and flushes it; used for scratch files.
   virtual Status WriteFile(const std::string& path, const std::string& bytes) = 0;

@@ -150,10 +150,63 @@ TEST(FileSystem, FailedAtomicWriteLeavesTheOldFile) {
   dir.Write("index", "old");
   LocalFileSystem fs;
   // A directory where the temporary file must go makes the write fail, also for root.
-  ASSERT_TRUE(fs.MakeDirectory(dir / (".index.tmp-" + std::to_string(::getpid()))).ok());
+  ASSERT_TRUE(fs.MakeDirectory(dir / ".index.tmp").ok());
   const Status s = fs.WriteFileAtomic(dir / "index", "new");
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(dir.Read("index"), "old");
+}
+
+TEST(FileSystem, ReplacingAFileKeepsItsPermissionsAndALinkStaysALink) {
+  // Both ways of replacing a file: the atomic write and putting a scratch file in place.
+  const struct {
+    const char* what;
+    bool scratch;
+  } cases[] = {{"atomic write", false}, {"scratch file put in place", true}};
+  for (const auto& c : cases) {
+    test::TempDir dir, elsewhere;
+    elsewhere.Write("real.zlt", "old");
+    ASSERT_EQ(::chmod((elsewhere / "real.zlt").c_str(), 0640), 0);
+    ASSERT_EQ(::symlink((elsewhere / "real.zlt").c_str(), (dir / "song.zlt").c_str()), 0);
+    dir.Write("plain.zlt", "old");
+    ASSERT_EQ(::chmod((dir / "plain.zlt").c_str(), 0604), 0);
+    LocalFileSystem fs;
+    for (const char* name : {"SONG.ZLT", "plain.zlt"}) {
+      if (c.scratch) {
+        dir.Write("zelto.tmp", "new");
+        ASSERT_TRUE(fs.Replace(dir / "zelto.tmp", dir / name).ok()) << c.what;
+      } else {
+        ASSERT_TRUE(fs.WriteFileAtomic(dir / name, "new").ok()) << c.what;
+      }
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat((dir / "song.zlt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.what << ": the link was replaced by a file";
+    EXPECT_EQ(elsewhere.Read("real.zlt"), "new") << c.what;
+    ASSERT_EQ(::stat((elsewhere / "real.zlt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << c.what;
+    ASSERT_EQ(::stat((dir / "plain.zlt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u) << c.what;
+    EXPECT_EQ(dir.Read("plain.zlt"), "new") << c.what;
+    EXPECT_FALSE(dir.Exists("zelto.tmp")) << c.what;
+  }
+}
+
+TEST(FileSystem, AReadFailureIsToldFromAnOpeningFailure) {
+  test::TempDir dir;
+  LocalFileSystem fs;
+  ASSERT_TRUE(fs.MakeDirectory(dir / "folder.zlt").ok());
+  const struct {
+    const char* what;
+    std::string path;
+    int code;
+  } cases[] = {
+      {"missing file", dir / "missing.zlt", kErrFileNotFound},
+      {"missing directory", dir / "missing/x.zlt", kErrFileNotFound},
+      {"a directory", dir / "folder.zlt", kErrPathFileAccess},
+      // Opens, then its first read fails: the address 0 of this process is not mapped.
+      {"read error after opening", "/proc/self/mem", kErrDeviceIo},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fs.ReadFile(c.path).status.code, c.code) << c.what;
 }
 
 TEST(FileSystem, StampChangesWhenTheFileChanges) {
