@@ -68,14 +68,15 @@ void LeggiBrano(Profile& profile, const std::string& name, std::string& title, s
                 std::string& album);
 
 // Writes the entry of song `name` and, unless `album` is "?", the key of its album, both in
-// one replacement of the file. The Status is that of the song's entry: a song name that could
-// not be read back as the same key (empty, blanks around it, "=", a leading "[" or ";") fails
-// and writes nothing. An album name that cannot be a key gets no key in "Album".
+// one replacement of the file. A CR or LF in the title, author or album is written as a blank. The Status is
+// that of the song's entry: a song name that could not be read back as the same key (empty, blanks around it,
+// "=", a leading "[" or ";") fails and writes nothing. An album name that cannot be a key gets no key in
+// "Album".
 Status ScriviBrano(Profile& profile, const std::string& name, const std::string& title,
                    const std::string& author, const std::string& album);
 
-// Writes the key of `album` in "Album", "?" included; an album name that cannot be a key (an
-// empty one among them) is passed over.
+// Writes the key of `album` in "Album", "?" included, a CR or LF in it as a blank; an album
+// name that cannot be a key (an empty one among them) is passed over.
 Status RegistraAlbum(Profile& profile, const std::string& album);
 
 // Deletes the entry of song `name` from "Songs".

@@ -49,9 +49,9 @@ Status LeggiIntestazione(const FileSystem& fs, const std::string& name, std::str
 
 std::string RiscriviIntestazione(std::string_view content, const std::string& title,
                                  const std::string& author, const std::string& album) {
-  const std::string titleLine = std::string(kTagTitolo) + title;
-  const std::string authorLine = std::string(kTagAutore) + author;
-  const std::string albumLine = std::string(kTagAlbum) + album;
+  const std::string titleLine = std::string(kTagTitolo) + SenzaFineRiga(title);
+  const std::string authorLine = std::string(kTagAutore) + SenzaFineRiga(author);
+  const std::string albumLine = std::string(kTagAlbum) + SenzaFineRiga(album);
   bool titleSeen = false, authorSeen = false, albumSeen = false, tagsPlaced = false;
   std::string out;
   out.reserve(content.size() + titleLine.size() + authorLine.size() + albumLine.size() + 8);
