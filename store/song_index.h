@@ -100,9 +100,11 @@ struct RebuildReport {
 
 // Brings the index in line with the song files of the database directory: every song file
 // gets an entry from its own header, every entry without a song file goes, every album in use
-// gets its key; then gSongs holds the songs in the index's key order. Window events are served
-// after every file and every entry. Each of the two phases reaches the disk in one atomic
-// replacement of the index, so an interruption leaves the old index or the new one.
+// gets its key; then gSongs holds the songs in the index's key order. Of song files whose
+// names differ only in letter case, the first in byte order (the one the player opens) gets
+// the entry and each other one is counted as skipped, 58, never merged into that entry. Window events are
+// served after every file and every entry. Each of the two phases reaches the disk in one atomic replacement
+// of the index, so an interruption leaves the old index or the new one.
 RebuildReport RicostruisciIndice(const IndexServices& services);
 
 }  // namespace zelto

@@ -28,10 +28,15 @@ std::string SongPath(const std::string& name, std::string_view extension) {
 
 Status LeggiIntestazione(const FileSystem& fs, const std::string& name, std::string& title,
                          std::string& author, std::string& album) {
+  return ReadHeaderOf(fs, SongPath(name, kEstensioneZlt), title, author, album);
+}
+
+Status ReadHeaderOf(const FileSystem& fs, const std::string& path, std::string& title, std::string& author,
+                    std::string& album) {
   title.clear();
   author.clear();
   album = kNessunAlbum;
-  auto content = fs.ReadFile(SongPath(name, kEstensioneZlt));
+  auto content = fs.ReadFile(path);
   if (!content.ok()) return content.status;
   for (const std::string& line : DividiRighe(content.value)) {
     if (HaTag(line, kTagTitolo)) {

@@ -17,6 +17,10 @@ namespace zelto {
 Status LeggiIntestazione(const FileSystem& fs, const std::string& name, std::string& title,
                          std::string& author, std::string& album);
 
+// The same for the song file at `path`, named exactly as the directory lists it.
+Status ReadHeaderOf(const FileSystem& fs, const std::string& path, std::string& title, std::string& author,
+                    std::string& album);
+
 // Rewrites the title, author and album lines of song `name` (album "?" for none). Existing
 // tag lines take the new values wherever they stand; tags missing before the first line
 // beginning with "0" are inserted just before it; comments and empty lines are dropped; every

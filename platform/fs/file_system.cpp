@@ -12,7 +12,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/text/ansi.h"
+#include "platform/text/name_fold.h"
 
 namespace zelto {
 namespace {
@@ -112,9 +112,10 @@ Result<int> OpenOwnTemporary(const std::string& temp) {
   return Result<int>::Fail(kErrPathFileAccess, "Too many writers of " + temp);
 }
 
-bool MatchAt(std::string_view name, std::size_t n, std::string_view pat, std::size_t p) {
+// Characters of a folded name (platform/text/name_fold.h), so "?" stands for one character.
+bool MatchAt(std::u32string_view name, std::size_t n, std::u32string_view pat, std::size_t p) {
   // Iterative wildcard match with backtracking on the last "*".
-  std::size_t starP = std::string_view::npos, starN = 0;
+  std::size_t starP = std::u32string_view::npos, starN = 0;
   while (n < name.size()) {
     // A "*" of the pattern is a wildcard even where the name holds a "*" itself.
     if (p < pat.size() && pat[p] == '*') {
@@ -123,7 +124,7 @@ bool MatchAt(std::string_view name, std::size_t n, std::string_view pat, std::si
     } else if (p < pat.size() && (pat[p] == '?' || pat[p] == name[n])) {
       ++n;
       ++p;
-    } else if (starP != std::string_view::npos) {
+    } else if (starP != std::u32string_view::npos) {
       p = starP + 1;
       n = ++starN;
     } else {
@@ -170,8 +171,7 @@ int ErrorFromErrno(int err) {
 }
 
 bool MatchesPattern(const std::string& name, const std::string& pattern) {
-  const std::string n = AnsiLower(name), p = AnsiLower(pattern);
-  return MatchAt(n, 0, p, 0);
+  return MatchAt(FoldedCharacters(name), 0, FoldedCharacters(pattern), 0);
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -186,12 +186,19 @@ std::string FileNameOf(const std::string& path) {
 
 std::string LocalFileSystem::Resolve(const std::string& path) const {
   struct stat st;
-  if (path.empty() || StatPath(path, st)) return path;
-  const std::string dir = DirectoryOf(path);
-  const std::string name = FileNameOf(path);
-  if (name.empty()) return path;
-  const std::string found = names_.Lookup(dir.empty() ? std::string(".") : dir, AnsiLower(name));
-  return found.empty() ? path : dir + found;
+  if (path.empty() || ::lstat(path.c_str(), &st) == 0) return path;
+  std::size_t end = path.size();
+  while (end > 1 && path[end - 1] == kPathSeparator) --end;
+  const std::string body = path.substr(0, end);
+  const std::string name = FileNameOf(body);
+  if (name.empty() || name == "." || name == "..") return path;
+  // Every directory of the path is found the same way, so "Karaoke/" finds "karaoke/" too.
+  const std::string given = DirectoryOf(body);
+  const std::string dir = given.empty() || given == "/" ? given : Resolve(given);
+  const std::string tail = path.substr(end);
+  if (dir != given && ::lstat((dir + name).c_str(), &st) == 0) return dir + name + tail;
+  const std::string found = names_.Lookup(dir.empty() ? std::string(".") : dir, FoldName(name));
+  return dir + (found.empty() ? name : found) + tail;
 }
 
 std::string FoldedNameCache::Lookup(const std::string& dir, const std::string& folded) {
@@ -213,8 +220,10 @@ std::string FoldedNameCache::Lookup(const std::string& dir, const std::string& f
       return std::string();
     }
     while (const dirent* de = ::readdir(d)) {
-      auto [it, inserted] = e.names.try_emplace(AnsiLower(de->d_name), de->d_name);
-      if (!inserted) it->second.clear();  // two names differ only in case: no single match
+      // Of names that differ only in letter case, the first in byte order stands for them,
+      // whatever order the listing gives.
+      auto [it, inserted] = e.names.try_emplace(FoldName(de->d_name), de->d_name);
+      if (!inserted && std::string_view(de->d_name) < it->second) it->second = de->d_name;
     }
     ::closedir(d);
     struct timespec now {};
@@ -337,7 +346,7 @@ Status LocalFileSystem::Replace(const std::string& from, const std::string& to) 
 Status LocalFileSystem::MakeDirectory(const std::string& path) {
   std::string p = path;
   while (p.size() > 1 && p.back() == kPathSeparator) p.pop_back();
-  if (::mkdir(p.c_str(), 0777) != 0) return FromErrno(errno, "Cannot create " + path);
+  if (::mkdir(Resolve(p).c_str(), 0777) != 0) return FromErrno(errno, "Cannot create " + path);
   return Status::Ok();
 }
 
