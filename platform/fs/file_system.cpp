@@ -101,8 +101,11 @@ Result<int> OpenOwnTemporary(const std::string& temp) {
       return Result<int>::Fail(FromErrno(err, temp));
     }
     struct stat held, named;
-    const bool current =
-        ::fstat(fd, &held) == 0 && ::lstat(temp.c_str(), &named) == 0 && SameFile(held, named);
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      ::close(fd);
+      return Result<int>::Fail(kErrPathFileAccess, "Not a file: " + temp);
+    }
+    const bool current = ::lstat(temp.c_str(), &named) == 0 && SameFile(held, named);
     if (created && current) return Result<int>::Of(fd);
     // Not ours: a leftover (its lock was free) goes; a file renamed away meanwhile is no
     // longer under this name.
