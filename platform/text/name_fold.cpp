@@ -39,7 +39,10 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t at, char32_t& cp) {
   return len;
 }
 
-char RawLower(unsigned char byte) { return AnsiLower(std::string(1, static_cast<char>(byte)))[0]; }
+char RawLower(unsigned char byte) {
+  const char c = static_cast<char>(byte);
+  return AnsiLower(std::string_view(&c, 1))[0];
+}
 
 }  // namespace
 
@@ -73,12 +76,15 @@ std::u32string FoldedCharacters(std::string_view name) {
 }
 
 std::string FoldName(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    for (char c : name) out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
-    return out;
+  // Most names are plain ASCII: folded in place, without decoding.
+  std::string out(name);
+  bool ascii = true;
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    ascii = ascii && static_cast<unsigned char>(c) < 0x80;
   }
+  if (ascii) return out;
+  out.clear();
   for (char32_t c : FoldedCharacters(name)) {
     if (c >= kRawByte) {
       // 0xFF never occurs in UTF-8, so a byte marked by it cannot stand for a character.
