@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/temp_dir.h"
 
@@ -296,6 +297,35 @@ TEST(FileSystem, ReplacingAFileKeepsItsPermissionsAndALinkStaysALink) {
     EXPECT_EQ(dir.Read("plain.zlt"), "new") << c.what;
     EXPECT_FALSE(dir.Exists("zelto.tmp")) << c.what;
   }
+}
+
+TEST(FileSystem, ALinkToAnotherDiskHasItsTargetReplaced) {
+  // The scratch file lies in the link's folder; its content must still reach the other disk.
+  test::TempDir dir;
+  const std::string other = "/dev/shm/zelto-test-" + std::to_string(::getpid());
+  struct stat here, there;
+  if (::mkdir(other.c_str(), 0700) != 0 || ::stat(dir.path().c_str(), &here) != 0 ||
+      ::stat(other.c_str(), &there) != 0 || here.st_dev == there.st_dev) {
+    ::rmdir(other.c_str());
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  { std::ofstream(other + "/real.zlt") << "old"; }
+  ASSERT_EQ(::chmod((other + "/real.zlt").c_str(), 0640), 0);
+  ASSERT_EQ(::symlink((other + "/real.zlt").c_str(), (dir / "song.zlt").c_str()), 0);
+  dir.Write("zelto.tmp", "new");
+  LocalFileSystem fs;
+  const Status s = fs.Replace(dir / "zelto.tmp", dir / "song.zlt");
+  std::ifstream in(other + "/real.zlt");
+  const std::string content(std::istreambuf_iterator<char>(in), {});
+  struct stat st {};
+  ::stat((other + "/real.zlt").c_str(), &st);
+  std::filesystem::remove_all(other);
+  ASSERT_TRUE(s.ok()) << s.message;
+  EXPECT_EQ(content, "new");
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_FALSE(dir.Exists("zelto.tmp"));
+  ASSERT_EQ(::lstat((dir / "song.zlt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST(FileSystem, AReadFailureIsToldFromAnOpeningFailure) {
