@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/ansi.h"
+#include "platform/text/name_fold.h"
 
 namespace zelto {
 namespace {
@@ -26,7 +27,7 @@ std::uint32_t U32(std::size_t n) { return static_cast<std::uint32_t>(n); }
 
 }  // namespace
 
-std::string IniDocument::Fold(std::string_view name) { return AnsiLower(name); }
+std::string IniDocument::Fold(std::string_view name) { return FoldName(name); }
 
 IniDocument::Line IniDocument::MakeLine(std::string_view text, Eol eol, bool first) {
   Line line;
