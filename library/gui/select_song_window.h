@@ -67,6 +67,8 @@ class frmSelectSong : public QDialog {
   void mnuFileExit_Click();
   void mnuFileRandom_Click();
   void tlbBar_ButtonClick(int button);
+  // Escape is the Cancel button.
+  void reject() override;
 
   // The library commands, the properties editor and the converter.
   void mnuDataAdd_Click();
@@ -126,8 +128,6 @@ class frmSelectSong : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Escape is the Cancel button.
-  void reject() override;
 
  private:
   void CreaControlli();

@@ -15,12 +15,23 @@ void SongChooserHost::Carica() {
   window_->Form_Load();
 }
 
-void SongChooserHost::Scarica() { window_.reset(); }
+void SongChooserHost::Scarica() {
+  if (!window_) return;
+  if (window_->isVisible()) {
+    // Discarded while shown (by a command run from inside it): the showing ends and the window
+    // goes once its modal loop has returned.
+    window_->hide();
+    window_.release()->deleteLater();
+    return;
+  }
+  window_.reset();
+}
 
 std::string SongChooserHost::MostraModale() {
   Carica();
   window_->ClearCloseRequest();
   window_->exec();
+  if (!window_) return {};  // discarded while shown
   if (window_->CloseRequested()) {
     // A window closed by the desktop hands back nothing, as Cancel does, and is discarded: the
     // next use loads it again.
