@@ -7,11 +7,11 @@ namespace zelto {
 SongChooserHost::SongChooserHost(SelectSongServices services, QWidget* owner)
     : services_(services), owner_(owner) {}
 
-SongChooserHost::~SongChooserHost() = default;
+SongChooserHost::~SongChooserHost() { delete window_.data(); }
 
 void SongChooserHost::Carica() {
   if (window_) return;
-  window_ = std::make_unique<frmSelectSong>(services_, owner_);
+  window_ = new frmSelectSong(services_, owner_.data());
   window_->Form_Load();
 }
 
@@ -21,10 +21,11 @@ void SongChooserHost::Scarica() {
     // Discarded while shown (by a command run from inside it): the showing ends and the window
     // goes once its modal loop has returned.
     window_->hide();
-    window_.release()->deleteLater();
+    window_->deleteLater();
+    window_ = nullptr;
     return;
   }
-  window_.reset();
+  delete window_.data();
 }
 
 std::string SongChooserHost::MostraModale() {

@@ -63,7 +63,10 @@ TEST_F(OpenSongTest, StartUpLoadsTheIndexAndTheChooserHiddenWithTheFirstTitleSel
   EXPECT_EQ(host.Finestra()->windowTitle(), "Song selection - 2 songs");
   EXPECT_EQ(host.Finestra()->Tag, "2");
   EXPECT_EQ(host.BranoSelezionato(), 2);
-  host.Scarica();  // before the main window, its owner, goes
+  // The main window takes the chooser with it; the owner lives on without a window.
+  Make();
+  EXPECT_EQ(host.Finestra(), nullptr);
+  EXPECT_EQ(host.BranoSelezionato(), 2);
 }
 
 TEST_F(OpenSongTest, OkInTheChooserLoadsShowsAndPlaysTheSong) {
