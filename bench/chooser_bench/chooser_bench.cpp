@@ -108,10 +108,10 @@ int main(int argc, char** argv) {
   // The sorted items alone (texts, collation keys, sort), without the list.
   double sortOnly[3] = {};
   for (int order = 0; order < 3; ++order)
-    sortOnly[order] = Time([&] { (void)VociOrdinate(gSongs, gSongCount, order); });
+    sortOnly[order] = Time([&] { (void)SortedItems(gSongs, gSongCount, order); });
 
   const double load = Time([&] { host.Carica(); });
-  frmSelectSong& w = *host.Finestra();
+  frmSelectSong& w = *host.Window();
   const double firstShow = Time([&] {
     w.show();
     QApplication::processEvents();

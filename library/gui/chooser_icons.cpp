@@ -157,10 +157,10 @@ void Draw(QPainter& p, int index) {
 
 }  // namespace
 
-QIcon ImmagineToolbarScelta(int index) {
+QIcon ChooserToolbarImage(int index) {
   QImage image(kSize, kSize, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  if (index >= 1 && index <= kImmaginiToolbarScelta) {
+  if (index >= 1 && index <= kChooserToolbarImages) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     Draw(p, index);

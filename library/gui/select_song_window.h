@@ -89,7 +89,7 @@ class frmSelectSong : public QDialog {
   void ClearCloseRequest() { closeRequested_ = false; }
 
   // The index commands the Reload and Rebuild commands run.
-  IndexCommands* Comandi() const { return indexCommands_; }
+  IndexCommands* Commands() const { return indexCommands_; }
 
   // The hand-back slot.
   std::string Tag;

@@ -25,7 +25,7 @@ class SongChooserHost : public SongChooser {
   int BranoSelezionato() override;
 
   // The loaded window, or nullptr when it is not loaded.
-  frmSelectSong* Finestra() const { return window_.data(); }
+  frmSelectSong* Window() const { return window_.data(); }
 
  private:
   SelectSongServices services_;

@@ -31,13 +31,13 @@ TEST_F(ChooserTest, EveryUseLoadsTheDiscardedChooserByTitleWithTheFirstSongSelec
     w.mnuViewSort_Click(2);
     w.SelezionaBrano(3);
     host.Scarica();
-    EXPECT_EQ(host.Finestra(), nullptr) << u.what;
+    EXPECT_EQ(host.Window(), nullptr) << u.what;
     u.use();
-    ASSERT_NE(host.Finestra(), nullptr) << u.what;
-    EXPECT_TRUE(host.Finestra()->tlbButtons[9]->isChecked()) << u.what;
-    EXPECT_EQ(host.Finestra()->Tag, "2") << u.what;
+    ASSERT_NE(host.Window(), nullptr) << u.what;
+    EXPECT_TRUE(host.Window()->tlbButtons[9]->isChecked()) << u.what;
+    EXPECT_EQ(host.Window()->Tag, "2") << u.what;
     EXPECT_EQ(host.BranoSelezionato(), 2) << u.what;
-    EXPECT_FALSE(host.Finestra()->isVisible()) << u.what;
+    EXPECT_FALSE(host.Window()->isVisible()) << u.what;
   }
   host.SelezionaBrano(3);
   EXPECT_EQ(host.BranoSelezionato(), 3);
@@ -53,7 +53,7 @@ TEST_F(ChooserTest, TheShowingHandsBackTheTagAndKeepsTheWindowForTheNextOne) {
     w.cmdOk->click();
   });
   EXPECT_EQ(host.MostraModale(), "3");
-  EXPECT_EQ(host.Finestra(), &w);
+  EXPECT_EQ(host.Window(), &w);
   QTimer::singleShot(0, &w, [&] { w.cmdAnnulla->click(); });
   EXPECT_EQ(host.MostraModale(), "");
   EXPECT_EQ(Selected(w), 3);  // the list and its selection last
@@ -64,7 +64,7 @@ TEST_F(ChooserTest, DiscardedWhileShownTheShowingEndsWithNothingChosen) {
   frmSelectSong& w = Load();
   QTimer::singleShot(0, &w, [&] { host.Scarica(); });
   EXPECT_EQ(host.MostraModale(), "");
-  EXPECT_EQ(host.Finestra(), nullptr);
+  EXPECT_EQ(host.Window(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(host.BranoSelezionato(), 2);
 }

@@ -251,7 +251,7 @@ TEST_F(ChooserTest, TheCommandsOfTheLibraryChangeNothingYet) {
   EXPECT_EQ(w.lstBrani->ListCount(), 3);
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_TRUE(dialogs.asked.empty());
-  EXPECT_EQ(w.Comandi(), &commands);
+  EXPECT_EQ(w.Commands(), &commands);
 }
 
 }  // namespace

@@ -58,14 +58,14 @@ TEST_F(OpenSongTest, StartUpLoadsTheIndexAndTheChooserHiddenWithTheFirstTitleSel
   window->Form_Load("");
   ASSERT_TRUE(ui.shown.empty()) << ui.shown[0].text;
   EXPECT_EQ(gSongCount, 2);
-  ASSERT_NE(host.Finestra(), nullptr);
-  EXPECT_FALSE(host.Finestra()->isVisible());
-  EXPECT_EQ(host.Finestra()->windowTitle(), "Song selection - 2 songs");
-  EXPECT_EQ(host.Finestra()->Tag, "2");
+  ASSERT_NE(host.Window(), nullptr);
+  EXPECT_FALSE(host.Window()->isVisible());
+  EXPECT_EQ(host.Window()->windowTitle(), "Song selection - 2 songs");
+  EXPECT_EQ(host.Window()->Tag, "2");
   EXPECT_EQ(host.BranoSelezionato(), 2);
   // The main window takes the chooser with it; the owner lives on without a window.
   Make();
-  EXPECT_EQ(host.Finestra(), nullptr);
+  EXPECT_EQ(host.Window(), nullptr);
   EXPECT_EQ(host.BranoSelezionato(), 2);
 }
 
@@ -76,7 +76,7 @@ TEST_F(OpenSongTest, OkInTheChooserLoadsShowsAndPlaysTheSong) {
   SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
   window->SetSongChooser(&host);
   window->Form_Load("");
-  frmSelectSong& chooser = *host.Finestra();
+  frmSelectSong& chooser = *host.Window();
   EXPECT_EQ(chooser.lstBrani->List(1).toStdString(), "Rock & Roll (Me) - <None>");
   chooser.SelezionaBrano(2);
   // The user presses OK once the chooser is on screen.
@@ -101,16 +101,16 @@ TEST_F(OpenSongTest, AClosedChooserHandsBackNothingAndIsLoadedAgainOnItsNextUse)
   SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
   window->SetSongChooser(&host);
   window->Form_Load("");
-  host.Finestra()->SelezionaBrano(2);
-  host.Finestra()->mnuViewSort_Click(1);
-  QTimer::singleShot(0, host.Finestra(), [&] { host.Finestra()->close(); });
+  host.Window()->SelezionaBrano(2);
+  host.Window()->mnuViewSort_Click(1);
+  QTimer::singleShot(0, host.Window(), [&] { host.Window()->close(); });
   window->mnuFileLoad_Click();
   EXPECT_EQ(PercorsoBrano, "");
   EXPECT_TRUE(sequencer->FileName().empty());
-  EXPECT_EQ(host.Finestra(), nullptr);
+  EXPECT_EQ(host.Window(), nullptr);
   // Loaded again: by title, the first song selected.
   EXPECT_EQ(host.BranoSelezionato(), 1);
-  EXPECT_TRUE(host.Finestra()->tlbButtons[9]->isChecked());
+  EXPECT_TRUE(host.Window()->tlbButtons[9]->isChecked());
   host.Scarica();
 }
 
@@ -185,7 +185,7 @@ TEST_F(OpenSongTest, IndexEntriesWithoutAlbumOrWithoutSongsGiveTheirLists) {
     window->SetSongChooser(&host);
     window->Form_Load("");
     EXPECT_TRUE(ui.shown.empty()) << c.what;
-    frmSelectSong& w = *host.Finestra();
+    frmSelectSong& w = *host.Window();
     std::vector<std::string> items;
     for (int i = 0; i < w.lstBrani->ListCount(); ++i) items.push_back(w.lstBrani->List(i).toStdString());
     EXPECT_EQ(items, c.items) << c.what;
