@@ -4,7 +4,6 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
-#include <numeric>
 
 #include "platform/text/ansi.h"
 #include "store/random_generator.h"
@@ -48,24 +47,16 @@ int CompareItems(const QString& a, const QString& b) { return Collation().compar
 std::vector<ListItem> SortedItems(const std::vector<SongEntry>& songs, int count, int order) {
   const int n = songs.empty() ? 0 : std::clamp(count, 0, static_cast<int>(songs.size()) - 1);
   std::vector<ListItem> items;
-  items.reserve(static_cast<std::size_t>(std::max(n, 0)));
-  // One sort key per item, compared as bytes: far quicker than comparing texts pair by pair
-  // through the collation at every step of the sort.
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(items.capacity());
-  for (int i = 1; i <= n; ++i) {
-    ListItem item{QString::fromUtf8(AnsiToUtf8(ItemText(songs[static_cast<std::size_t>(i)], order))), i};
-    keys.push_back(Collation().sortKey(item.text));
-    items.push_back(std::move(item));
-  }
-  std::vector<std::size_t> positions(items.size());
-  std::iota(positions.begin(), positions.end(), std::size_t{0});
-  std::stable_sort(positions.begin(), positions.end(),
-                   [&](std::size_t x, std::size_t y) { return keys[x].compare(keys[y]) < 0; });
-  std::vector<ListItem> sorted;
-  sorted.reserve(items.size());
-  for (std::size_t k : positions) sorted.push_back(std::move(items[k]));
-  return sorted;
+  items.reserve(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i)
+    items.push_back({QString::fromUtf8(AnsiToUtf8(ItemText(songs[static_cast<std::size_t>(i)], order))), i});
+  // Texts compared pair by pair: the comparison stops at the first difference, which is quicker
+  // here than building a whole collation key for every text.
+  const QCollator& collation = Collation();
+  std::stable_sort(items.begin(), items.end(), [&](const ListItem& a, const ListItem& b) {
+    return collation.compare(a.text, b.text) < 0;
+  });
+  return items;
 }
 
 ChooserEnabling ChooserEnablingFor(bool selected, bool notEmpty) {
