@@ -69,6 +69,20 @@ TEST_F(OpenSongTest, StartUpLoadsTheIndexAndTheChooserHiddenWithTheFirstTitleSel
   EXPECT_EQ(host.BranoSelezionato(), 2);
 }
 
+TEST_F(OpenSongTest, StartUpWithoutAnIndexSaysSoAndLoadsAnEmptyChooser) {
+  std::filesystem::remove(Database() + "zelto.zix");
+  SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+  window->SetSongChooser(&host);
+  window->Form_Load("");
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text.rfind("The karaoke index file does not exist", 0), 0u) << ui.shown[0].text;
+  EXPECT_EQ(ui.shown[0].style, 48);
+  EXPECT_EQ(gSongCount, 0);
+  ASSERT_NE(host.Window(), nullptr);
+  EXPECT_EQ(host.Window()->windowTitle(), "Song selection - 0 songs");
+  EXPECT_EQ(ui.pointer, vbDefault);
+}
+
 TEST_F(OpenSongTest, OkInTheChooserLoadsShowsAndPlaysTheSong) {
   DatabaseSong("first", "First");
   DatabaseSong("second", "Rock & Roll");
