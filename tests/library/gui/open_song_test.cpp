@@ -1,5 +1,6 @@
 // The main window's Open command with the chooser: the start-up loads the index and the
 // chooser hidden, Open shows it and loads, shows and plays what it hands back.
+#include <QAction>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -166,6 +167,12 @@ TEST_F(OpenSongTest, EachFormOfTheTagOpensItsSongOrNothing) {
     EXPECT_EQ(sequencer->Mode(), kMciModeStop) << c.what;  // autoplay off
   }
   EXPECT_TRUE(ui.shown.empty());
+  // The menu entry and toolbar button 1 both show the chooser.
+  const int shown = chooser.shown;
+  window->mnuFileLoad->trigger();
+  window->tlbButtons[1]->trigger();
+  EXPECT_EQ(chooser.shown, shown + 2);
+  EXPECT_EQ(window->mnuFileLoad->shortcut(), QKeySequence("Ctrl+O"));
 
   // With autoplay on, choosing nothing starts the song already loaded.
   Config.Autoplay = -1;
