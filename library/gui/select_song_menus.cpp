@@ -113,7 +113,7 @@ void frmSelectSong::CreaToolbar() {
     if (b.tooltip == nullptr) {
       action = tlbBar->addSeparator();
     } else {
-      action = tlbBar->addAction(ImmagineToolbarScelta(b.image), QString());
+      action = tlbBar->addAction(ChooserToolbarImage(b.image), QString());
       action->setToolTip(QString::fromUtf8(b.tooltip));
       if (b.sort) {
         action->setCheckable(true);

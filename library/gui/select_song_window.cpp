@@ -29,7 +29,7 @@ frmSelectSong::frmSelectSong(SelectSongServices services, QWidget* parent)
       ui_(services.ui),
       indexCommands_(services.indexCommands) {
   setObjectName("frmSelectSong");
-  setWindowTitle(QString::fromUtf8(kCaptionScelta));
+  setWindowTitle(QString::fromUtf8(kChooserCaption));
   setModal(true);
   CreaControlli();
   CreaToolbar();

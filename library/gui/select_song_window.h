@@ -67,6 +67,8 @@ class frmSelectSong : public QDialog {
   void mnuFileExit_Click();
   void mnuFileRandom_Click();
   void tlbBar_ButtonClick(int button);
+  // Escape is the Cancel button.
+  void reject() override;
 
   // The library commands, the properties editor and the converter.
   void mnuDataAdd_Click();
@@ -87,7 +89,7 @@ class frmSelectSong : public QDialog {
   void ClearCloseRequest() { closeRequested_ = false; }
 
   // The index commands the Reload and Rebuild commands run.
-  IndexCommands* Comandi() const { return indexCommands_; }
+  IndexCommands* Commands() const { return indexCommands_; }
 
   // The hand-back slot.
   std::string Tag;
@@ -126,8 +128,6 @@ class frmSelectSong : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Escape is the Cancel button.
-  void reject() override;
 
  private:
   void CreaControlli();

@@ -63,7 +63,7 @@ class ChooserTest : public ::testing::Test {
   // Loads the chooser hidden, as the start-up does, and answers it.
   frmSelectSong& Load() {
     host.Carica();
-    return *host.Finestra();
+    return *host.Window();
   }
 
   // The texts of the list's items, in list order, as UTF-8.

@@ -241,17 +241,19 @@ TEST_F(ChooserTest, TheRandomSongOfOneIsAlwaysItAndOfTwoEachAboutHalfTheTime) {
   EXPECT_EQ(two.Tag, random);
 }
 
-TEST_F(ChooserTest, TheCommandsOfTheLibraryChangeNothingYet) {
+TEST_F(ChooserTest, SeparatorsOtherButtonsAndTheConvertEntryRunNothing) {
   SetSongs(kThree);
   frmSelectSong& w = Load();
-  for (QAction* a : {w.mnuDataAdd, w.mnuDataDelete, w.mnuFileOpenZlt, w.mnuFileProperties, w.mnuDataConvert})
-    a->trigger();
-  for (int b : {1, 2, 3, 5, 6, 7, 8, 12, 0, 15}) w.tlbBar_ButtonClick(b);
-  EXPECT_EQ(w.Tag, "2");
-  EXPECT_EQ(w.lstBrani->ListCount(), 3);
+  w.SelezionaBrano(3);
+  w.mnuDataConvert->trigger();
+  for (int b : {5, 8, 12, 0, 15, -1}) w.tlbBar_ButtonClick(b);
+  EXPECT_EQ(w.Tag, "3");
+  EXPECT_EQ(Selected(w), 3);
+  EXPECT_TRUE(w.tlbButtons[9]->isChecked());
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_TRUE(dialogs.asked.empty());
-  EXPECT_EQ(w.Comandi(), &commands);
+  EXPECT_TRUE(commands.calls.empty());
+  EXPECT_EQ(w.Commands(), &commands);
 }
 
 }  // namespace
