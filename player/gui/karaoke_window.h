@@ -18,6 +18,7 @@
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/ui/ui.h"
 #include "library/song_chooser.h"
+#include "options/options_dialog.h"
 #include "player/info_labels.h"
 #include "player/karaoke_window_hooks.h"
 #include "player/words_canvas.h"
@@ -123,6 +124,8 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
 
   // The chooser the Open command shows; none until the library is attached.
   void SetSongChooser(SongChooser* chooser) { chooser_ = chooser; }
+  // The dialog the Options command shows; none until the options are attached.
+  void SetOptionsDialog(OptionsDialog* dialog) { options_ = dialog; }
 
   // Called after a status notification fired event `i` of the timeline (benchmarks).
   std::function<void(int)> onEventoMostrato;
@@ -189,6 +192,7 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   Registry& reg_;
   std::string programDirectory_;
   SongChooser* chooser_ = nullptr;
+  OptionsDialog* options_ = nullptr;
   WordsRenderer renderer_;
   int logoShown_ = -1;
 };

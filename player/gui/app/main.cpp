@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <string>
 
+#include "options/gui/options_dialog_host.h"
+#include "platform/dialogs/gui/qt_dialog_backend.h"
 #include "platform/fs/file_system.h"
+#include "platform/profile/ini_profile.h"
 #include "platform/registry/file_registry.h"
 #include "platform/registry/user_directories.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/widgets/qt_ui.h"
 #include "player/gui/karaoke_window.h"
+#include "store/number_text.h"
 #include "store/settings.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +37,11 @@ int main(int argc, char** argv) {
   (void)zelto::MakeDirectories(fs, dataDirectory);
 
   zelto::frmKaraoke window({ui, fs, registry, sequencer, dataDirectory});
+  zelto::IniProfile profile(fs);
+  zelto::QtDialogBackend dialogs(ui, &window);
+  zelto::OptionsDialogWindow options({ui, fs, registry, profile, nullptr, zelto::UserDecimalSeparator()}, dialogs,
+                                     &window);
+  window.SetOptionsDialog(&options);
   window.Form_Load(commandLine);
   return QApplication::exec();
 }
