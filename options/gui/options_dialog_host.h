@@ -18,6 +18,8 @@ class OptionsDialogWindow : public OptionsDialog {
       : services_(services), dialogs_(dialogs), owner_(owner) {}
 
   void MostraModale() override;
+  // The song chooser that OK discards (none: nothing to discard).
+  void SetSongChooser(SongChooser* chooser) { services_.chooser = chooser; }
 
  private:
   OptionsServices services_;

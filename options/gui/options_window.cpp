@@ -32,6 +32,14 @@ frmOpzioni::frmOpzioni(OptionsServices services, DialogBackend& dialogs, QWidget
   setWindowTitle(QStringLiteral("Options"));
   setFixedSize(TwipsToPixelsX(kLarghezzaOpzioni), TwipsToPixelsY(kAltezzaOpzioni));
   setSizeGripEnabled(false);
+  // The dialog's captions are laid out for the classic 8-point dialog font; its metric twin
+  // stands in where it is missing, so no caption runs into the next control.
+  QFont dialogFont(QStringLiteral("MS Sans Serif"));
+  dialogFont.setFamilies(
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  dialogFont.setStyleHint(QFont::SansSerif);
+  dialogFont.setPixelSize(RealisedPixelSize(8, LogicalDpiY()));
+  setFont(dialogFont);
 
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName("SSTab1");

@@ -96,6 +96,24 @@ TEST_F(OptionsWindowTest, EveryControlStandsWhereItsTabPutsIt) {
   EXPECT_DOUBLE_EQ(window->Parole->ScaleWidth(), PixelsToTwipsX(TwipsToPixelsX(5295) - 4));
 }
 
+TEST_F(OptionsWindowTest, NoCaptionIsCutOrRunsIntoTheNextControl) {
+  auto window = Open();
+  window->show();
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    if (b->text().isEmpty() || b->parent() == window->SSTab1) continue;
+    // A push button's hint has a floor of its own; its caption needs its text and a margin.
+    const int needed = qobject_cast<QPushButton*>(b) != nullptr
+                           ? b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 8
+                           : b->sizeHint().width();
+    EXPECT_LE(needed, b->width()) << b->objectName().toStdString();
+  }
+  const std::pair<QLabel*, QWidget*> pairs[] = {{window->Label1, window->lstFontName},
+                                                {window->Label3, window->lblCompensation}};
+  for (const auto& [label, next] : pairs)
+    EXPECT_LE(label->geometry().right(), next->x()) << label->objectName().toStdString();
+  EXPECT_LE(window->lblOpzDatabase->geometry().bottom(), window->lblOpenDir->y());
+}
+
 TEST_F(OptionsWindowTest, FocusFollowsTheTabOrder) {
   auto window = Open();
   window->show();
