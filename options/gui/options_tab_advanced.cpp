@@ -18,15 +18,13 @@ void frmOpzioni::CreaAvanzate() {
   lblCompensation->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   tabAdvanced->Place(lblCompensation, 1740, 480, 555, 315);
 
-  // The upper arrow raises the value, as on a spin box; arrows and trough move it by 1, and a
-  // dragged thumb gives its value when released.
+  // -100 stands at the top, as on the classic vertical scroll bar, so the upper arrow lowers the
+  // value; arrows and trough move it by 1, and a dragged thumb gives its value when released.
   vscCompensation = new QScrollBar(Qt::Vertical, tabAdvanced);
   vscCompensation->setObjectName("vscCompensation");
   vscCompensation->setRange(kCompensazioneMinima, kCompensazioneMassima);
   vscCompensation->setSingleStep(1);
   vscCompensation->setPageStep(1);
-  vscCompensation->setInvertedAppearance(true);
-  vscCompensation->setInvertedControls(true);
   vscCompensation->setTracking(false);
   vscCompensation->setFocusPolicy(Qt::StrongFocus);
   tabAdvanced->Place(vscCompensation, 2280, 480, 195, 315);

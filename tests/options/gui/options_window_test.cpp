@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <set>
@@ -301,6 +303,31 @@ TEST_F(OptionsWindowTest, ScrollBarMovesByOneBetweenItsLimits) {
   EXPECT_EQ(window->lblCompensation->text(), "0");
   bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(window->NuovaConfig.Compensazione, 1);
+}
+
+TEST_F(OptionsWindowTest, ScrollBarArrowsMoveTheValueByOne) {
+  Config.Compensazione = 5;
+  auto window = Open();
+  window->show();
+  window->SSTab1->setCurrentIndex(2);
+  QScrollBar& bar = *window->vscCompensation;
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = Qt::Vertical;
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  const auto centre = [&](QStyle::SubControl part) {
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
+  };
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, centre(QStyle::SC_ScrollBarSubLine));
+  EXPECT_EQ(window->lblCompensation->text(), "4");
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, centre(QStyle::SC_ScrollBarAddLine));
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, centre(QStyle::SC_ScrollBarAddLine));
+  EXPECT_EQ(window->lblCompensation->text(), "6");
+  EXPECT_EQ(window->NuovaConfig.Compensazione, 6);
 }
 
 TEST_F(OptionsWindowTest, ChecksFollowTheSettingsAtLoad) {
