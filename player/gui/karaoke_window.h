@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "library/song_chooser.h"
+#include "options/options_dialog.h"
 #include "platform/fs/file_system.h"
 #include "platform/registry/registry.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/ui/ui.h"
-#include "library/song_chooser.h"
-#include "options/options_dialog.h"
 #include "player/info_labels.h"
 #include "player/karaoke_window_hooks.h"
 #include "player/words_canvas.h"

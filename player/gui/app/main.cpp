@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   zelto::frmKaraoke window({ui, fs, registry, sequencer, dataDirectory});
   zelto::IniProfile profile(fs);
   zelto::QtDialogBackend dialogs(ui, &window);
-  zelto::OptionsDialogWindow options({ui, fs, registry, profile, nullptr, zelto::UserDecimalSeparator()}, dialogs,
-                                     &window);
+  zelto::OptionsDialogWindow options({ui, fs, registry, profile, nullptr, zelto::UserDecimalSeparator()},
+                                     dialogs, &window);
   window.SetOptionsDialog(&options);
   window.Form_Load(commandLine);
   return QApplication::exec();
