@@ -18,6 +18,8 @@
 #include "library/gui/select_song_window.h"
 #include "library/gui/song_chooser_host.h"
 #include "library/gui/song_list_box.h"
+#include "platform/profile/ini_profile.h"
+#include "platform/winapi/gui/qt_window_functions.h"
 #include "store/song_index.h"
 
 namespace zelto {
@@ -113,7 +115,9 @@ int main(int argc, char** argv) {
   QuietUi ui;
   LocalFileSystem fs;
   NoDialogs dialogs;
-  SongChooserHost host({ui, fs, dialogs, nullptr});
+  IniProfile profile(fs);
+  QtWindowFunctions windows;
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr});
 
   // The sorted items alone (texts, collation keys, sort), without the list.
   double sortOnly[3] = {};

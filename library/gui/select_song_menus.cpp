@@ -102,7 +102,8 @@ void frmSelectSong::CreaMenu() {
   on(mnuDataDelete, &frmSelectSong::mnuDataDelete_Click);
   on(mnuDataReload, &frmSelectSong::mnuDataReload_Click);
   on(mnuDataRebuild, &frmSelectSong::mnuDataRebuild_Click);
-  // "&Convert from KAR..." has no action of its own: the converter starts from toolbar button 7.
+  // The entry runs the converter too, as its caption promises, beside toolbar button 7.
+  on(mnuDataConvert, &frmSelectSong::ConvertiKar);
 }
 
 void frmSelectSong::CreaToolbar() {
@@ -181,6 +182,6 @@ void frmSelectSong::ApriZltEsterno() {}
 void frmSelectSong::mnuDataReload_Click() {}
 void frmSelectSong::mnuDataRebuild_Click() {}
 void frmSelectSong::ModificaBrano() {}
-void frmSelectSong::ConvertiKar() {}
+void frmSelectSong::ConvertiKar() { zelto::ConvertiKar({ui_, fs_, profile_, CMDialog1, MidiFile1, *this}); }
 
 }  // namespace zelto

@@ -50,11 +50,12 @@ class OpenSongTest : public test::WindowTest {
   }
 
   test::ScriptedDialogs dialogs;
+  IniProfile profile{fs};
 };
 
 TEST_F(OpenSongTest, StartUpLoadsTheIndexAndTheChooserHiddenWithTheFirstTitleSelected) {
   Index("[Songs]\r\nzz=Zulu|Band|?\r\naa=Alpha|Band|Gold\r\n");
-  SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
   window->SetSongChooser(&host);
   window->Form_Load("");
   ASSERT_TRUE(ui.shown.empty()) << ui.shown[0].text;
@@ -72,7 +73,7 @@ TEST_F(OpenSongTest, StartUpLoadsTheIndexAndTheChooserHiddenWithTheFirstTitleSel
 
 TEST_F(OpenSongTest, StartUpWithoutAnIndexSaysSoAndLoadsAnEmptyChooser) {
   std::filesystem::remove(Database() + "zelto.zix");
-  SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
   window->SetSongChooser(&host);
   window->Form_Load("");
   ASSERT_EQ(ui.shown.size(), 1u);
@@ -88,7 +89,7 @@ TEST_F(OpenSongTest, OkInTheChooserLoadsShowsAndPlaysTheSong) {
   DatabaseSong("first", "First");
   DatabaseSong("second", "Rock & Roll");
   Index("[Songs]\r\nfirst=First|Me|?\r\nsecond=Rock & Roll|Me|?\r\n");
-  SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
   window->SetSongChooser(&host);
   window->Form_Load("");
   frmSelectSong& chooser = *host.Window();
@@ -113,7 +114,7 @@ TEST_F(OpenSongTest, AClosedChooserHandsBackNothingAndIsLoadedAgainOnItsNextUse)
   DatabaseSong("first", "First");
   DatabaseSong("second", "Second");
   Index("[Songs]\r\nfirst=First|Me|?\r\nsecond=Second|Me|?\r\n");
-  SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
   window->SetSongChooser(&host);
   window->Form_Load("");
   host.Window()->SelezionaBrano(2);
@@ -202,7 +203,7 @@ TEST_F(OpenSongTest, IndexEntriesWithoutAlbumOrWithoutSongsGiveTheirLists) {
   for (const auto& c : cases) {
     Make();
     Index(c.index);
-    SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+    SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
     window->SetSongChooser(&host);
     window->Form_Load("");
     EXPECT_TRUE(ui.shown.empty()) << c.what;
