@@ -2,8 +2,8 @@
 // The ZLT file the converter writes. Its lines are gathered in memory and the whole file is put
 // in place, replacing any file of that name, in one atomic step when it is closed: the file
 // holds either what it held before or every line written, and a conversion costs the disk one
-// write and its flush. Creating it only checks that its directory is there, so that a missing
-// directory is told before the conversion runs.
+// write and two flushes (the file's and its directory's). Creating it only checks that its
+// directory is there, so that a missing directory is told before the conversion runs.
 
 #include <cstdint>
 #include <string>
