@@ -77,8 +77,12 @@ void FileRegistry::Load(Root& root) {
   // A damaged file keeps what could be read of it. The file itself is set aside, untouched,
   // for the user to inspect, and what was read takes its place. When it cannot be set aside
   // it must not be overwritten: the root is then read-only.
-  if (!SetAside(root.file)) {
-    root.writable = false;
+  if (const Status aside = SetAside(root.file); !aside) {
+    // Gone already: another instance of the program has set it aside and saves what it read.
+    if (aside.code == kErrFileNotFound)
+      root.stamp = FileSystem::Stamp{};
+    else
+      root.writable = false;
     return;
   }
   root.stamp = FileSystem::Stamp{};

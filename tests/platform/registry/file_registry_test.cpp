@@ -268,6 +268,18 @@ TEST_F(FileRegistryTest, ADamagedStoreThatCannotBeSetAsideIsReadButNeverOverwrit
   EXPECT_EQ(dir.Read("config/zelto-player/HKEY_CURRENT_USER.reg"), damaged);
 }
 
+TEST_F(FileRegistryTest, ADamagedStoreSetAsideByAnotherInstanceMeanwhileStaysWritable) {
+  std::filesystem::create_directories(dir / "config/zelto-player");
+  dir.Write("config/zelto-player/HKEY_CURRENT_USER.reg", "ZELTO-REGISTRY 1\n[K]\n\"a\"=1:\"kept\"\n");
+  fs.fault = FaultyFileSystem::Fail(FsOp::kRename, ".reg", kErrFileNotFound, 1);
+  FileRegistry reg(fs, storeDir);
+  EXPECT_EQ(Get(reg, "K", "a").data, "kept");
+  EXPECT_EQ(Set(reg, "K", "b", REG_SZ, "new"), ERROR_SUCCESS);
+  FileRegistry again(fs, storeDir);
+  EXPECT_EQ(Get(again, "K", "a").data, "kept");
+  EXPECT_EQ(Get(again, "K", "b").data, "new");
+}
+
 TEST_F(FileRegistryTest, APathThatStartsWithTheSeparatorIsABadPathName) {
   FileRegistry reg(fs, storeDir);
   ASSERT_EQ(Set(reg, "Software", "v", REG_SZ, "x"), ERROR_SUCCESS);
