@@ -19,6 +19,7 @@
 #include "platform/registry/file_registry.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/widgets/qt_ui.h"
+#include "platform/winapi/gui/qt_window_functions.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/words_view.h"
 #include "store/settings.h"
@@ -100,7 +101,8 @@ Figures Play(const std::string& base, const std::string& configDir) {
   zelto::FileRegistry registry(fs, configDir);
   zelto::QtUi ui;
   zelto::MMControl sequencer(fs, zelto::MakeSilentBackend());
-  zelto::frmKaraoke window({ui, fs, registry, sequencer, configDir});
+  zelto::QtWindowFunctions windows;
+  zelto::frmKaraoke window({ui, fs, registry, sequencer, windows, configDir});
   window.Form_Load(base + ".zlt");
 
   Figures f;

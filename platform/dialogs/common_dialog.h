@@ -46,8 +46,8 @@ struct CommonDialogProperties {
   std::string FileName;
   // "Description|pattern|Description|pattern"; "" = no file-type filter.
   std::string Filter;
-  int FilterIndex = 0;  // counted from 1
-  int MaxFileSize = 256;
+  int FilterIndex = 0;     // counted from 1
+  int MaxFileSize = 256;   // characters of the answer's name text, its terminating NULs included
   std::int32_t Color = 0;  // 0x00BBGGRR
 };
 
@@ -70,8 +70,9 @@ class CMDialog : public CommonDialogProperties {
 
   // Shows the open-file chooser. On success `FileName` holds the answer and the process's
   // current directory is the directory the file was chosen in, where the next chooser starts.
-  // Fails with 20476 when the answer is longer than `MaxFileSize` characters, with 32755 when
-  // cancelled; a failure changes no property.
+  // Fails with 20476 when the answer and its terminating NUL (two for a multiple answer) take
+  // more than `MaxFileSize` characters, with 32755 when cancelled, and with the backend's
+  // failure otherwise; a failure changes no property and leaves the current directory.
   Status ShowOpen();
   // Shows the colour chooser; on success `Color` holds the answer.
   Status ShowColor();

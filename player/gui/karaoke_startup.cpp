@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QPalette>
 
+#include "platform/profile/ini_profile.h"
 #include "platform/widgets/twips.h"
 #include "player/command_line.h"
 #include "player/gui/karaoke_window.h"
@@ -10,6 +11,7 @@
 #include "store/gui/centra_form.h"
 #include "store/number_text.h"
 #include "store/settings.h"
+#include "store/song_index.h"
 #include "store/timeline.h"
 
 namespace zelto {
@@ -22,8 +24,12 @@ std::string TwipsText(double twips) { return std::to_string(static_cast<long lon
 }  // namespace
 
 void frmKaraoke::Form_Load(const std::string& commandLine) {
-  // The rebar around the toolbar, the splash window and the seeding of the random generator
-  // come with the windows that use them.
+  // A toolbar that cannot take the flat look keeps its raised one; the start-up goes on.
+  (void)Rebar.TBMakeFlat(*rebarToolbar_, CRebar::False);
+  Rebar.Parent(rebarWindow_.get());
+  (void)Rebar.Create();
+  // The splash window and the seeding of the random generator come with the windows that use
+  // them.
   ui_.SetMousePointer(vbHourglass);
   // The file-type registration comes here.
   AzzeraTimeline();
@@ -60,7 +66,13 @@ void frmKaraoke::Form_Load(const std::string& commandLine) {
   // user is told once.
   if (!MMControl1.audioWarning().empty()) ui_.MsgBox(MMControl1.audioWarning(), vbExclamation, kTitolo);
 
-  // The calibration offer, the song index and the song chooser come here.
+  // The calibration offer comes here.
+
+  // The song index, then the chooser loaded hidden: its load fills its list by title and
+  // selects the first song.
+  IniProfile profile(fs_);
+  CaricaIndice(IndexServices{fs_, profile, ui_});
+  if (chooser_ != nullptr) chooser_->Carica();
 }
 
 void frmKaraoke::CaricaDaRigaDiComando(const std::string& commandLine) {
@@ -95,7 +107,8 @@ void frmKaraoke::Form_Unload() {
     SalvaImpostazione(reg_, kSezioneFinestra, "Height", TwipsText(PixelsToTwipsY(height())));
     SalvaImpostazione(reg_, kSezioneFinestra, "FullScreen", "0");
   }
-  // The rebar is destroyed here. No command goes to the sequencer: the program ends.
+  Rebar.DestroyRebar();
+  // No command goes to the sequencer: the program ends.
 }
 
 }  // namespace zelto

@@ -70,6 +70,7 @@ frmKaraoke::frmKaraoke(KaraokeServices services, QWidget* parent)
     : QMainWindow(parent),
       Parole(new WordsView),
       MMControl1(services.mm),
+      Rebar(services.windows, services.windows),
       ui_(services.ui),
       fs_(services.fs),
       reg_(services.reg),
@@ -78,6 +79,8 @@ frmKaraoke::frmKaraoke(KaraokeServices services, QWidget* parent)
   setObjectName("frmKaraoke");
   setWindowTitle(kCaptionDisegno);
   CreaControlli();
+  rebarWindow_ = std::make_unique<WidgetObject>(services.windows, this, client);
+  rebarToolbar_ = std::make_unique<WidgetObject>(services.windows, tlbBar);
   CreaToolbar();
   CreaMenu();
   client->resize(TwipsToPixelsX(kLarghezzaDisegno), TwipsToPixelsY(kAltezzaDisegno));
@@ -198,6 +201,7 @@ void frmKaraoke::Form_Resize() {
   if (layout()) layout()->activate();
   // The toolbar spans the top of the window.
   tlbBar->resize(client->width(), tlbBar->height());
+  Rebar.Resize(*rebarWindow_);
   const int minimum = static_cast<int>(std::ceil(kLarghezzaMinima / TwipsPerPixelX()));
   if (frameGeometry().width() < minimum) resize(minimum - (frameGeometry().width() - width()), height());
   Parole->resize(client->width(), Parole->height());

@@ -13,15 +13,19 @@
 #include <memory>
 #include <string>
 
+#include "library/song_chooser.h"
+#include "options/options_dialog.h"
 #include "platform/fs/file_system.h"
 #include "platform/registry/registry.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/ui/ui.h"
-#include "library/song_chooser.h"
+#include "platform/winapi/gui/widget_object.h"
+#include "platform/winapi/gui/widget_windows.h"
 #include "player/info_labels.h"
 #include "player/karaoke_window_hooks.h"
 #include "player/words_canvas.h"
 #include "player/words_renderer.h"
+#include "rebar/crebar.h"
 
 class QAction;
 class QFrame;
@@ -40,6 +44,8 @@ struct KaraokeServices {
   FileSystem& fs;
   Registry& reg;
   MMControl& mm;
+  // The window functions through which the rebar strip is made and the toolbar made flat.
+  WidgetWindows& windows;
   // The directory of the program, in which the default database lies.
   std::string programDirectory;
 };
@@ -123,6 +129,8 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
 
   // The chooser the Open command shows; none until the library is attached.
   void SetSongChooser(SongChooser* chooser) { chooser_ = chooser; }
+  // The dialog the Options command shows; none until the options are attached.
+  void SetOptionsDialog(OptionsDialog* dialog) { options_ = dialog; }
 
   // Called after a status notification fired event `i` of the timeline (benchmarks).
   std::function<void(int)> onEventoMostrato;
@@ -140,6 +148,8 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   QTimer tmrSlider;
   QTimer tmrLogo;
   MMControl& MMControl1;
+  // The rebar strip at the top of the window, behind the flat toolbar.
+  CRebar Rebar;
 
   QMenu* mnufile = nullptr;
   QAction* mnuFileLoad = nullptr;
@@ -189,6 +199,10 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   Registry& reg_;
   std::string programDirectory_;
   SongChooser* chooser_ = nullptr;
+  // This window and its toolbar as the rebar sees them.
+  std::unique_ptr<WidgetObject> rebarWindow_;
+  std::unique_ptr<WidgetObject> rebarToolbar_;
+  OptionsDialog* options_ = nullptr;
   WordsRenderer renderer_;
   int logoShown_ = -1;
 };

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/fs/file_system.h"
 #include "platform/registry/file_registry.h"
 #include "platform/sequencer/mmcontrol.h"
+#include "platform/winapi/gui/qt_window_functions.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/words_view.h"
 #include "store/settings.h"
@@ -44,14 +46,18 @@ inline std::string OneNoteMidi(int millis) {
 
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() : registry(fs, dir.path() + "registry") {}
+  WindowTest() : registry(fs, dir.path() + "registry") {
+    // The default database holds an index without songs, so the start-up finds a library.
+    std::filesystem::create_directories(dir / "Karaoke");
+    dir.Write("Karaoke/zelto.zix", "");
+  }
 
   void SetUp() override { Make(); }
 
   void Make() {
     window.reset();
     sequencer = std::make_unique<MMControl>(fs, MakeSilentBackend(clock));
-    window = std::make_unique<frmKaraoke>(KaraokeServices{ui, fs, registry, *sequencer, dir.path()});
+    window = std::make_unique<frmKaraoke>(KaraokeServices{ui, fs, registry, *sequencer, windows, dir.path()});
   }
 
   // Writes base.zlt (CR LF line ends) and, unless `midi` is null, base.mid.
@@ -98,6 +104,7 @@ class WindowTest : public ::testing::Test {
   ScriptedUi ui;
   ManualClock clock;
   std::unique_ptr<MMControl> sequencer;
+  QtWindowFunctions windows;
   std::unique_ptr<frmKaraoke> window;
 };
 
