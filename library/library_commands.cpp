@@ -42,7 +42,7 @@ Esito AggiungiUno(const IndexServices& s, const std::string& directory, const st
   const std::string zltTarget = Config.OpenDir + base + std::string(kEstensioneZlt);
   if (s.fs.FileExists(zltTarget).value) {
     s.ui.SetMousePointer(vbDefault);
-    s.ui.MsgBox(kMsgGiaPresente, vbExclamation, base);
+    s.ui.MsgBox(kMsgBranoPresente, vbExclamation, base);
     s.ui.SetMousePointer(vbHourglass);
     return Esito::kSaltato;
   }

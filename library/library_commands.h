@@ -30,7 +30,7 @@ inline constexpr const char* kMsgStessaDirectory =
 inline constexpr const char* kMsgMidiMancante =
     "Can't load the selected song: MID file missing!\r\n"
     "To properly load a Karaoke file you need to put the ZLT and MID file in the same directory.";
-inline constexpr const char* kMsgGiaPresente = "Selected song is already stored in the current database!";
+inline constexpr const char* kMsgBranoPresente = "Selected song is already stored in the current database!";
 inline constexpr const char* kMsgUnBrano =
     "One song has been correctly imported. Remember to edit its properties and assign it to an album!";
 inline constexpr const char* kMsgNBrani =

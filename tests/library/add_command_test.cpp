@@ -42,13 +42,7 @@ class AddCommandTest : public LibraryTest {
  protected:
   // Chooses `names` in the source directory (several: the multiple form of the answer).
   void Choose(const std::vector<string>& names) {
-    if (names.size() == 1) {
-      chooser.Answer(source / names[0]);
-      return;
-    }
-    string answer = source.path().substr(0, source.path().size() - 1);
-    for (const string& n : names) answer += string(1, '\0') + n;
-    chooser.Answer(answer);
+    dialogs.fileAnswers.push_back(ScriptedDialogs::Files(source.path(), names));
   }
   void Add() {
     refills = 0;
@@ -61,8 +55,9 @@ TEST_F(AddCommandTest, SetsTheChooserUpForSeveralSongFiles) {
   dialog.Filter = "MIDI Karaoke file (*.kar)|*.kar";
   dialog.MaxFileSize = 256;
   Add();
-  ASSERT_EQ(chooser.seen.size(), 1u);
-  const CommonDialogProperties& p = chooser.seen[0];
+  const std::vector<CommonDialogProperties> shown = Choosers();
+  ASSERT_EQ(shown.size(), 1u);
+  const CommonDialogProperties& p = shown[0];
   EXPECT_EQ(p.DialogTitle, "Add a new ZLT song");
   EXPECT_EQ(p.Flags, 0x281204u);
   EXPECT_EQ(p.DefaultExt, "zlt");
@@ -81,7 +76,7 @@ TEST_F(AddCommandTest, ACancelledOrFailedChooserEndsSilentlyAndTooManyFilesIsTol
       {"cancel", kErrDialogCancel, 0}, {"other failure", 75, 0}, {"too many", kErrDialogBufferTooSmall, 1}};
   for (const auto& c : cases) {
     ui.shown.clear();
-    chooser.Fail(c.code);
+    AnswerFailure(c.code);
     Add();
     ASSERT_EQ(ui.shown.size(), c.messages) << c.what;
     if (c.messages) {
@@ -103,7 +98,7 @@ TEST_F(AddCommandTest, TheDatabaseDirectoryInAnotherLetterCaseIsRefused) {
   WriteSong(db, "Songs DB/tune", {"*TIT"});
   string lower = upper;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return std::tolower(ch); });
-  chooser.Answer(lower.substr(0, lower.size() - 1) + string(1, '\0') + "tune.zlt");
+  Answer(lower.substr(0, lower.size() - 1) + string(1, '\0') + "tune.zlt");
   Add();
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, kMsgStessaDirectory);
@@ -122,7 +117,7 @@ TEST_F(AddCommandTest, ThreeFilesOneWithoutMidiOneAlreadyStoredAddOne) {
   ASSERT_EQ(ui.shown.size(), 3u);
   EXPECT_EQ(ui.shown[0].text, kMsgMidiMancante);
   EXPECT_EQ(ui.shown[0].title, "lonely");
-  EXPECT_EQ(ui.shown[1].text, kMsgGiaPresente);
+  EXPECT_EQ(ui.shown[1].text, kMsgBranoPresente);
   EXPECT_EQ(ui.shown[1].title, "known");
   EXPECT_EQ(ui.shown[2].text, kMsgUnBrano);
   EXPECT_EQ(ui.shown[2].title, "Zelto Karaoke Player");

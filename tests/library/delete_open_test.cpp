@@ -95,28 +95,28 @@ class OpenExternalTest : public LibraryTest {};
 
 TEST_F(OpenExternalTest, HandsBackThePathWithoutItsExtensionWhenTheMidiFileIsThere) {
   WriteSong(source, "Outside", {});
-  chooser.Answer(source / "Outside.zlt");
+  Answer(source / "Outside.zlt");
   EXPECT_EQ(ApriZltEsterno(dialog, fs, ui), "F=" + source / "Outside");
   EXPECT_TRUE(ui.shown.empty());
-  ASSERT_EQ(chooser.seen.size(), 1u);
-  EXPECT_EQ(chooser.seen[0].DialogTitle, "Open a ZLT file");
-  EXPECT_EQ(chooser.seen[0].Flags, 0x281004u);
-  EXPECT_EQ(chooser.seen[0].FileName, "*.zlt");
-  EXPECT_EQ(chooser.seen[0].DefaultExt, "zlt");
+  ASSERT_EQ(Choosers().size(), 1u);
+  EXPECT_EQ(Choosers()[0].DialogTitle, "Open a ZLT file");
+  EXPECT_EQ(Choosers()[0].Flags, 0x281004u);
+  EXPECT_EQ(Choosers()[0].FileName, "*.zlt");
+  EXPECT_EQ(Choosers()[0].DefaultExt, "zlt");
   EXPECT_FALSE(db.Exists("zelto.zix"));  // opened, not added
 }
 
 TEST_F(OpenExternalTest, KeepsTheMaximumNameLengthOfTheLastUse) {
   dialog.MaxFileSize = 8192;
-  chooser.Fail(kErrDialogCancel);
+  AnswerFailure(kErrDialogCancel);
   EXPECT_EQ(ApriZltEsterno(dialog, fs, ui), "");
-  EXPECT_EQ(chooser.seen.at(0).MaxFileSize, 8192);
+  EXPECT_EQ(Choosers().at(0).MaxFileSize, 8192);
   EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(OpenExternalTest, AMissingMidiFileIsToldAndNothingIsHandedBack) {
   WriteSong(source, "Outside", {}, /*midi=*/false);
-  chooser.Answer(source / "Outside.zlt");
+  Answer(source / "Outside.zlt");
   EXPECT_EQ(ApriZltEsterno(dialog, fs, ui), "");
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, kMsgMidiMancante);

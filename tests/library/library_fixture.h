@@ -15,31 +15,11 @@
 #include "store/settings.h"
 #include "store/song_index.h"
 #include "tests/support/faulty_file_system.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace zelto::test {
-
-// Answers the file chooser from a script (a cancel when it runs out) and records what each use
-// was shown.
-class ScriptedChooser : public DialogBackend {
- public:
-  std::deque<Result<std::string>> answers;
-  std::vector<CommonDialogProperties> seen;
-
-  Result<std::string> ChooseFile(const CommonDialogProperties& p) override {
-    seen.push_back(p);
-    if (answers.empty()) return Result<std::string>::Fail(kErrDialogCancel, "cancelled");
-    Result<std::string> a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  Result<std::int32_t> ChooseColour(const CommonDialogProperties&) override {
-    return Result<std::int32_t>::Fail(kErrDialogCancel, "cancelled");
-  }
-  void Answer(const std::string& text) { answers.push_back(Result<std::string>::Of(text)); }
-  void Fail(int code) { answers.push_back(Result<std::string>::Fail(code, "failed")); }
-};
 
 class LibraryTest : public ::testing::Test {
  protected:
@@ -90,6 +70,11 @@ class LibraryTest : public ::testing::Test {
     if (at == std::string::npos) return "";
     return bytes.substr(at + 2, bytes.find("\r\n", at + 2) - at - 2);
   }
+  // Queues the file chooser's next answer: a path, or a failure.
+  void Answer(const std::string& path) { dialogs.fileAnswers.push_back(ScriptedDialogs::File(path)); }
+  void AnswerFailure(int code) { dialogs.fileAnswers.push_back(ScriptedDialogs::Failure(code)); }
+  std::vector<CommonDialogProperties> Choosers() const { return dialogs.Shown(ShownChooser::kFile); }
+
   std::vector<std::string> Titles() const {
     std::vector<std::string> out;
     for (const auto& m : ui.shown) out.push_back(m.title);
@@ -102,8 +87,8 @@ class LibraryTest : public ::testing::Test {
   IniProfile profile{fs};
   ScriptedUi ui;
   IndexServices services{fs, profile, ui};
-  ScriptedChooser chooser;
-  CMDialog dialog{chooser, fs};
+  ScriptedDialogs dialogs;
+  CMDialog dialog{dialogs, fs};
 
  private:
   std::filesystem::path cwd_;

@@ -2,6 +2,9 @@
 // The properties editor over a database of its own, with a chooser double whose selection the
 // test sets and whose refills are counted.
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +38,12 @@ struct FakeChooser {
             [this] { ++enablings; }, [this] { ++focused; }};
   }
 };
+
+// Types into the editor's album box as the user does, replacing its text.
+inline void TypeAlbum(frmInfoBrano& e, const std::string& text) {
+  e.cmbAlbum->lineEdit()->clear();
+  QTest::keyClicks(e.cmbAlbum->lineEdit(), QString::fromStdString(text));
+}
 
 class EditorTest : public LibraryTest {
  protected:

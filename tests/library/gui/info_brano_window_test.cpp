@@ -39,11 +39,7 @@ class InfoBranoTest : public EditorTest {
     ASSERT_TRUE(NuovoAlbum(profile, "alpha").ok());
     Load();
   }
-  // Types into the album box as the user does.
-  void TypeAlbum(const string& text) {
-    editor->cmbAlbum->lineEdit()->clear();
-    QTest::keyClicks(editor->cmbAlbum->lineEdit(), QString::fromStdString(text));
-  }
+  void TypeAlbum(const string& text) { test::TypeAlbum(*editor, text); }
   Enabled Buttons() const {
     return {editor->cmdEliminaAlbum->isEnabled(), editor->cmdRinominaAlbum->isEnabled(),
             editor->cmdInserisciAlbum->isEnabled(), editor->cmdOk->isEnabled()};

@@ -32,10 +32,6 @@ class ModificaBranoTest : public EditorTest {
       whileShown(shown);
     });
   }
-  static void TypeAlbum(frmInfoBrano& e, const string& text) {
-    e.cmbAlbum->lineEdit()->clear();
-    QTest::keyClicks(e.cmbAlbum->lineEdit(), QString::fromStdString(text));
-  }
   int shows = 0;
 };
 
