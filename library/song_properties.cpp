@@ -1,6 +1,7 @@
 // The editor's enabling rules, its album list, and the writes of its answer and album operations.
 #include "library/song_properties.h"
 
+#include <optional>
 #include <utility>
 
 #include "library/header_rewrite.h"
@@ -49,21 +50,26 @@ bool SpostaBrani(const IndexServices& s, const std::string& from, const std::str
                  const std::function<void(Profile&)>& finale, int& changed) {
   std::vector<int> moved;
   std::vector<std::pair<std::string, std::string>> failed;
-  RiscritturaIntestazioni files(s.fs);
+  // The directory is listed only when a song is to be rewritten.
+  std::optional<RiscritturaIntestazioni> rewriter;
+  auto files = [&]() -> RiscritturaIntestazioni& {
+    if (!rewriter) rewriter.emplace(s.fs);
+    return *rewriter;
+  };
   ProfileBatch batch(s.profile);
   int handled = 0;
   for (int i = 1; i <= gSongCount && handled < limit; ++i) {
     SongEntry& song = Brano(i);
     if (song.Album != from) continue;
     ++handled;
-    const Status file = files.Riscrivi(song.FileName, song.Title, song.Author, to);
+    const Status file = files().Riscrivi(song.FileName, song.Title, song.Author, to);
     if (!file.ok()) {
       failed.emplace_back(song.FileName, file.message);
       continue;
     }
     const Status entry = ScriviBrano(s.profile, song.FileName, song.Title, song.Author, to);
     if (!entry.ok()) {
-      (void)files.Riscrivi(song.FileName, song.Title, song.Author, from);
+      (void)files().Riscrivi(song.FileName, song.Title, song.Author, from);
       failed.emplace_back(song.FileName, entry.message);
       continue;
     }
@@ -77,7 +83,7 @@ bool SpostaBrani(const IndexServices& s, const std::string& from, const std::str
     for (int i : moved) {
       SongEntry& song = Brano(i);
       song.Album = from;
-      if (!files.Riscrivi(song.FileName, song.Title, song.Author, from).ok())
+      if (!files().Riscrivi(song.FileName, song.Title, song.Author, from).ok())
         notRestored.emplace_back(song.FileName, "");
     }
     std::string text = kMsgIndiceNonScrittoAlbum + written.message;

@@ -135,6 +135,21 @@ TEST_F(PropertiesTest, RenameMovesExactlyTheSongsOfTheAlbum) {
   EXPECT_FALSE(db.Exists("S1.BAK"));
 }
 
+TEST_F(PropertiesTest, TheHourglassShowsWhileSongFilesAreRewritten) {
+  std::vector<int> pointers;
+  fs.fault = [&](FsOp op, const string& path) {
+    if (op == FsOp::kWriteFileAtomic && path.size() > 4 && path.substr(path.size() - 4) == ".zlt")
+      pointers.push_back(ui.pointer);
+    return Status::Ok();
+  };
+  ui.answers = {vbOK};
+  RinominaAlbum(services, "Rock", "Pop", Refill());
+  ui.answers = {vbOK, vbOK};
+  EliminaAlbum(services, "Pop", Refill());
+  EXPECT_EQ(pointers, std::vector<int>(6, vbHourglass));
+  EXPECT_EQ(ui.pointer, vbDefault);
+}
+
 TEST_F(PropertiesTest, RenameOfTheLastUseRemovesTheOldKey) {
   ui.answers = {vbOK};
   EXPECT_EQ(RinominaAlbum(services, "ROCK", "Metal", Refill()), (EsitoAlbum{true, true, 1}));
