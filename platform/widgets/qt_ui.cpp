@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <map>
 
 #include "platform/widgets/msgbox_style.h"
@@ -128,5 +129,15 @@ void QtUi::SetMousePointer(int shape) {
 }
 
 void QtUi::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtUi::WaitEvents(int maxMillis) {
+  // The timer's expiry is itself an event, so the wait below never lasts longer than it.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(maxMillis);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtUi::Beep() { QApplication::beep(); }
 
 }  // namespace zelto

@@ -1,5 +1,7 @@
 #include "platform/widgets/twips.h"
 
+#include <QWidget>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include "platform/core/rounding.h"
@@ -48,6 +50,10 @@ double ScreenWidthTwips() {
 double ScreenHeightTwips() {
   QScreen* s = Primary();
   return s != nullptr ? PixelsToTwipsY(s->geometry().height()) : 0.0;
+}
+
+void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
 }
 
 }  // namespace zelto

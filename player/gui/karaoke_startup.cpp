@@ -1,31 +1,46 @@
 // Start-up and shutdown of the program, run by the main window.
 #include <QAction>
+#include <QCoreApplication>
 #include <QPalette>
+#include <QTime>
 
 #include "platform/widgets/twips.h"
 #include "player/command_line.h"
+#include "player/file_type_registration.h"
+#include "player/gui/frm_splash.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/words_view.h"
 #include "store/app_titles.h"
+#include "store/common.h"
 #include "store/gui/centra_form.h"
 #include "store/number_text.h"
+#include "store/random_generator.h"
 #include "store/settings.h"
+#include "store/song_index.h"
 #include "store/timeline.h"
 
 namespace zelto {
 namespace {
 
 const std::string kTitolo(kTitoloMessaggi);
+constexpr std::int16_t kAttesaSplash = 3;
 
 std::string TwipsText(double twips) { return std::to_string(static_cast<long long>(RoundHalfEven(twips))); }
+
+// The time of day in seconds, with its fraction.
+double SecondiDelGiorno() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 }  // namespace
 
 void frmKaraoke::Form_Load(const std::string& commandLine) {
-  // The rebar around the toolbar, the splash window and the seeding of the random generator
-  // come with the windows that use them.
+  // The rebar is made here: the toolbar made flat, the window its parent, the strip created.
+
+  FrmSplash& splash = CaricaSplash();
+  splash.show();
+  splash.repaint();
+  Randomize(SecondiDelGiorno());
   ui_.SetMousePointer(vbHourglass);
-  // The file-type registration comes here.
+  RegistraTipoFile(reg_, profile_, winIniPath_, programPath_);
   AzzeraTimeline();
   PercorsoBrano = TogliVirgolette(commandLine);
 
@@ -46,12 +61,19 @@ void frmKaraoke::Form_Load(const std::string& commandLine) {
   if (!isVisible()) Form_Resize();  // the classic form resized itself at once, shown or not
   CentraForm(*this);
 
-  // Without a song the splash window keeps the screen for three seconds here.
-  if (!PercorsoBrano.empty()) CaricaDaRigaDiComando(commandLine);
+  if (!PercorsoBrano.empty()) {
+    CaricaDaRigaDiComando(commandLine);
+  } else {
+    AttendiSecondi(kAttesaSplash, clock_, ui_);  // the splash keeps the screen meanwhile
+  }
 
   AbilitaFunzioni();
   RipristinaPosizione();
+  // The words of a command-line song were fitted to the screen's width; they are fitted again
+  // to the window the user placed before it appears.
+  if (!isVisible()) Form_Resize();
 
+  if (FrmSplash* shown = Splash()) shown->hide();
   show();
   repaint();
   ui_.SetMousePointer(vbDefault);
@@ -60,7 +82,9 @@ void frmKaraoke::Form_Load(const std::string& commandLine) {
   // user is told once.
   if (!MMControl1.audioWarning().empty()) ui_.MsgBox(MMControl1.audioWarning(), vbExclamation, kTitolo);
 
-  // The calibration offer, the song index and the song chooser come here.
+  if (Config.Compensazione == -1) EseguiCalibratura();
+  CaricaIndice(IndexServices{fs_, profile_, ui_});
+  if (chooser_ != nullptr) chooser_->Carica();  // hidden; its loading fills and selects its list
 }
 
 void frmKaraoke::CaricaDaRigaDiComando(const std::string& commandLine) {
@@ -95,7 +119,10 @@ void frmKaraoke::Form_Unload() {
     SalvaImpostazione(reg_, kSezioneFinestra, "Height", TwipsText(PixelsToTwipsY(height())));
     SalvaImpostazione(reg_, kSezioneFinestra, "FullScreen", "0");
   }
-  // The rebar is destroyed here. No command goes to the sequencer: the program ends.
+  // The rebar is destroyed here.
+  // The program ends at once, whatever other windows are loaded; no command goes to the
+  // sequencer first.
+  QCoreApplication::quit();
 }
 
 }  // namespace zelto
