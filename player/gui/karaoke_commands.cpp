@@ -121,10 +121,10 @@ void frmKaraoke::mnuVisCalibratura_Click() { EseguiCalibratura(); }
 void frmKaraoke::mnuVisInfo_Click() {
   if (!infoWindow_) infoWindow_ = std::make_unique<FrmInfo>(this);
   infoWindow_->MostraEtichette(frmInfo);
-  infoWindow_->exec();
+  mostraModale(*infoWindow_);
 }
 
-void frmKaraoke::mnuHelpAbout_Click() { CaricaSplash().exec(); }
+void frmKaraoke::mnuHelpAbout_Click() { mostraModale(CaricaSplash()); }
 
 void frmKaraoke::mnuVisMixer_Click() {
   Shell& shell = Or(shell_);

@@ -4,6 +4,7 @@
 // music and the start-up and shutdown of the program. Its controls are public, as the other
 // windows and the tests reach them through the one instance.
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QTimer>
@@ -158,6 +159,10 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   FrmInfo* InfoWindow() const { return infoWindow_.get(); }
   // Loads the splash or About window when it is not loaded.
   FrmSplash& CaricaSplash();
+
+  // Shows a window of the player modally; by default its own event loop. Tests put a
+  // function here that answers the window instead.
+  std::function<void(QDialog&)> mostraModale = [](QDialog& dialog) { dialog.exec(); };
 
   // Called after a status notification fired event `i` of the timeline (benchmarks).
   std::function<void(int)> onEventoMostrato;

@@ -77,7 +77,7 @@ class WindowTest : public ::testing::Test {
   void Make() {
     window.reset();
     sequencer = std::make_unique<MMControl>(fs, MakeSilentBackend(clock));
-    KaraokeServices services{ui, fs, registry, *sequencer, dir.path()};
+    KaraokeServices services{ui, fs, *reg, *sequencer, dir.path()};
     services.profile = &profile;
     services.clock = &wallClock;
     services.shell = &shell;
@@ -128,6 +128,8 @@ class WindowTest : public ::testing::Test {
   TempDir dir;
   LocalFileSystem fs;
   FileRegistry registry;
+  // The registry the window is given (a test may put a recording one in front of `registry`).
+  Registry* reg = &registry;
   IniProfile profile;
   ScriptedUi ui;
   bool declineCalibration = true;
