@@ -14,16 +14,23 @@
 namespace zelto {
 namespace {
 
-QLabel* CaptionLabel(QWidget* parent, const char* name, const char* text) {
+QLabel* CaptionLabel(QWidget* parent, const char* name, const char* text, bool wraps = false) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setObjectName(name);
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(8.25);
   label->setFont(font);
-  label->setWordWrap(true);
+  label->setWordWrap(wraps);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setAttribute(Qt::WA_TranslucentBackground);
   return label;
+}
+
+// A one-line caption at its design place, widened when the font's text is wider than the
+// design allowed, so no word is cut (there is room before the value boxes).
+void PlaceCaption(QLabel* label, double left, double top, double width, double height) {
+  PlaceTwips(label, left, top, width, height);
+  if (label->sizeHint().width() > label->width()) label->resize(label->sizeHint().width(), label->height());
 }
 
 QLabel* ValueLabel(QWidget* parent, const char* name) {
@@ -56,10 +63,10 @@ FrmInfo::FrmInfo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFi
   fraBrano->setObjectName("fraBrano");
   PlaceTwips(fraBrano, 120, 60, 4395, 1095);
   lblLabelTitolo = CaptionLabel(fraBrano, "lblLabelTitolo", "Title");
-  PlaceTwips(lblLabelTitolo, 120, 300, 285, 210);
+  PlaceCaption(lblLabelTitolo, 120, 300, 285, 210);
   lblTitolo = ValueLabel(fraBrano, "lblTitolo");
   PlaceTwips(lblTitolo, 900, 300, 3435, 315);
-  lblLabelArtista = CaptionLabel(fraBrano, "lblLabelArtista", "Author/ performer");
+  lblLabelArtista = CaptionLabel(fraBrano, "lblLabelArtista", "Author/ performer", true);
   PlaceTwips(lblLabelArtista, 120, 600, 735, 405);
   lblAutore = ValueLabel(fraBrano, "lblAutore");
   PlaceTwips(lblAutore, 900, 660, 3435, 315);
@@ -68,15 +75,15 @@ FrmInfo::FrmInfo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFi
   fraKaraoke->setObjectName("fraKaraoke");
   PlaceTwips(fraKaraoke, 120, 1260, 4395, 1515);
   lblLabelKaraokeBy = CaptionLabel(fraKaraoke, "lblLabelKaraokeBy", "Karaoke made by");
-  PlaceTwips(lblLabelKaraokeBy, 120, 360, 1260, 210);
+  PlaceCaption(lblLabelKaraokeBy, 120, 360, 1260, 210);
   lblKaraokeBy = ValueLabel(fraKaraoke, "lblKaraokeBy");
   PlaceTwips(lblKaraokeBy, 1500, 300, 2835, 315);
   lblLabelData = CaptionLabel(fraKaraoke, "lblLabelData", "Karaoke creation date");
-  PlaceTwips(lblLabelData, 120, 720, 1590, 210);
+  PlaceCaption(lblLabelData, 120, 720, 1590, 210);
   lblData = ValueLabel(fraKaraoke, "lblData");
   PlaceTwips(lblData, 2520, 660, 1815, 315);
   lblLabelVersione = CaptionLabel(fraKaraoke, "lblLabelVersione", "Karaoke editor version");
-  PlaceTwips(lblLabelVersione, 120, 1080, 1635, 210);
+  PlaceCaption(lblLabelVersione, 120, 1080, 1635, 210);
   lblVersione = ValueLabel(fraKaraoke, "lblVersione");
   PlaceTwips(lblVersione, 2520, 1020, 1815, 315);
 

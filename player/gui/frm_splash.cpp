@@ -53,7 +53,8 @@ std::string TestoVersione() {
 }
 
 FrmSplash::FrmSplash(bool mainWindowVisible, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), background_(SfondoSplash()) {
+    // A dialog without caption text has no title bar, only its border, which paintEvent draws.
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), background_(SfondoSplash()) {
   setObjectName("frmSplash");
   setWindowTitle(QString());
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));

@@ -117,7 +117,14 @@ TEST(InfoTest, ControlsStandWhereTheDesignPutsThem) {
   for (const auto& c : captions) {
     EXPECT_EQ(c.l->text(), c.text);
     EXPECT_DOUBLE_EQ(c.l->font().pointSizeF(), 8.25);
+    // No caption is cut, and none runs into the value boxes beside it.
+    if (!c.l->wordWrap()) {
+      EXPECT_GE(c.l->width(), c.l->sizeHint().width()) << c.text;
+    }
   }
+  EXPECT_LT(info.lblLabelKaraokeBy->geometry().right(), info.lblKaraokeBy->x());
+  EXPECT_LT(info.lblLabelData->geometry().right(), info.lblData->x());
+  EXPECT_LT(info.lblLabelVersione->geometry().right(), info.lblVersione->x());
   EXPECT_EQ(info.cmdChiudi->text(), "Ok");
   EXPECT_TRUE(info.cmdChiudi->isDefault());
   info.show();
