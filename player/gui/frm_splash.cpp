@@ -117,6 +117,8 @@ void FrmSplash::Scarica() {
   hide();
 }
 
+void FrmSplash::reject() { Scarica(); }
+
 void FrmSplash::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter p(this);

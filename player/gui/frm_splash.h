@@ -31,6 +31,8 @@ class FrmSplash : public QDialog {
   // Unloads the window: hidden for good (a modal showing returns); the next use loads a new one.
   void Scarica();
   bool Caricato() const { return loaded_; }
+  // Escape closes it like OK.
+  void reject() override;
 
   QLabel* lblProductName = nullptr;
   QLabel* lblPlatform = nullptr;

@@ -17,6 +17,7 @@ namespace {
 constexpr int kErrStart = 53;    // the program was not found or could not be run
 constexpr int kErrActivate = 5;  // the window could not be raised
 constexpr int kActivateWaitMs = 2000;
+constexpr int kOpenerWaitMs = 1500;
 
 QStringList Arguments(const std::vector<std::string>& arguments) {
   QStringList list;
@@ -54,10 +55,26 @@ Status QtShell::Start(const std::string& program, const std::vector<std::string>
 
 Status QtShell::OpenUrl(const std::string& url) {
   const QUrl address = QUrl::fromUserInput(QString::fromStdString(url));
-  if (QDesktopServices::openUrl(address)) return Status::Ok();
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    return QDesktopServices::openUrl(address) ? Status::Ok() : Status::Fail(kErrStart, "File not found");
+  }
   // Passed as one argument, so an address with blanks or quotes can never run anything.
-  if (QProcess::startDetached(QStringLiteral("xdg-open"), {address.toString()})) return Status::Ok();
-  return Status::Fail(kErrStart, "File not found");
+  auto* process = new QProcess;
+  process->start(opener, {address.toString()});
+  if (!process->waitForStarted(kOpenerWaitMs)) {
+    delete process;
+    return Status::Fail(kErrStart, "File not found");
+  }
+  // xdg-open answers at once when no browser can take the address; one that is still running
+  // after a moment is the browser at work, and is left to finish on its own.
+  if (process->waitForFinished(kOpenerWaitMs)) {
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened ? Status::Ok() : Status::Fail(kErrStart, "No web browser could open the page");
+  }
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  return Status::Ok();
 }
 
 bool QtShell::IsRunning(const std::string& program) { return !ProcessesOf(program).isEmpty(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The Shell of the desktop: programs started detached with an argument vector, addresses opened
-// by the desktop's URL handler (xdg-open when that fails), running programs found among the
+// by xdg-open (the desktop's URL handler where it is missing), running programs found among the
 // user's processes and their windows raised with xdotool where it is installed.
 
 #include "platform/shell/shell.h"
