@@ -153,5 +153,24 @@ TEST_F(StartupTest, AStoreThatCannotBeWrittenDoesNotStopTheStartUp) {
   EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
 }
 
+TEST_F(StartupTest, ClosingSavesThePlacementInItsOrderOrOnlyTheMaximisedFlag) {
+  const auto writes = [this] {
+    std::vector<std::string> set;
+    for (const std::string& s : steps)
+      if (s.rfind("set ", 0) == 0) set.push_back(s.substr(s.find('['), s.find(']') - s.find('[') + 1));
+    return set;
+  };
+  window->Form_Load("");
+  steps.clear();
+  window->close();
+  EXPECT_EQ(writes(), (std::vector<std::string>{"[Top]", "[Left]", "[Width]", "[Height]", "[FullScreen]"}));
+  Make();
+  window->Form_Load("");
+  window->showMaximized();
+  steps.clear();
+  window->close();
+  EXPECT_EQ(writes(), std::vector<std::string>{"[FullScreen]"});
+}
+
 }  // namespace
 }  // namespace zelto
