@@ -7,8 +7,10 @@
 #include <QSlider>
 
 #include "platform/widgets/twips.h"
+#include "player/gui/artwork.h"
 #include "player/gui/frm_info.h"
 #include "player/gui/frm_splash.h"
+#include "player/gui/toolbar_icons.h"
 #include "player/gui/words_view.h"
 #include "tests/player/gui/window_fixture.h"
 
@@ -17,6 +19,21 @@ namespace {
 
 QRect Twips(double left, double top, double width, double height) {
   return {TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height)};
+}
+
+TEST(ArtworkTest, EveryPictureHasItsSize) {
+  EXPECT_EQ(SfondoSplash().size(), QSize(492, 265));
+  EXPECT_EQ(IconaProgramma(44, 40).size(), QSize(44, 40));
+  EXPECT_EQ(LogoFermo().size(), QSize(140, 40));
+  for (int frame = 1; frame <= kFotogrammiLogo; ++frame) {
+    EXPECT_EQ(FotogrammaLogoImmagine(frame).size(), QSize(140, 40)) << frame;
+    EXPECT_NE(FotogrammaLogoImmagine(frame).toImage(), LogoFermo().toImage()) << frame;
+  }
+  for (int icon = 1; icon <= kIconeToolbar; ++icon)
+    EXPECT_EQ(IconaToolbar(icon).availableSizes().value(0).height(), 16) << icon;
+  // The icon has a drawing, not only a background, at the smallest size it is installed in.
+  const QImage small = IconaProgramma(16, 16);
+  EXPECT_NE(small.pixelColor(8, 5), small.pixelColor(2, 2));
 }
 
 TEST(SplashTest, TheLoadingDecidesBetweenSplashAndAbout) {
