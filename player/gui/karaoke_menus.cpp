@@ -1,5 +1,5 @@
-// The menu bar and the toolbar of the main window, and the commands whose work lies in other
-// windows.
+// The menu bar and the toolbar of the main window, the toolbar's dispatch and the logo
+// animation.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -153,19 +153,6 @@ void frmKaraoke::tlbBar_ButtonClick(int button) {
       break;  // the separators and anything else
   }
 }
-
-void frmKaraoke::mnuFileExit_Click() { close(); }
-
-// The index commands, the volume control, the calibration, the song information, the options
-// and the help and About windows come with the windows that do their work.
-void frmKaraoke::mnuFileRileggiDB_Click() {}
-void frmKaraoke::mnufileAggiornaDB_Click() {}
-void frmKaraoke::mnuVisMixer_Click() {}
-void frmKaraoke::mnuVisCalibratura_Click() {}
-void frmKaraoke::mnuVisInfo_Click() {}
-void frmKaraoke::mnuHelpWebHome_Click() {}
-void frmKaraoke::mnuHelpWebLinks_Click() {}
-void frmKaraoke::mnuHelpAbout_Click() {}
 
 // The dialog saves what OK changed; the words take the settings then, also after a Cancel.
 void frmKaraoke::mnuVisOpzioni_Click() {
