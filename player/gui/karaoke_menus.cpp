@@ -6,26 +6,12 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "platform/widgets/menu_entries.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/toolbar_icons.h"
 
 namespace zelto {
 namespace {
-
-QAction* Entry(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
-               bool enabled) {
-  QAction* action = menu->addAction(QString::fromUtf8(caption));
-  action->setObjectName(name);
-  action->setShortcut(shortcut);
-  action->setEnabled(enabled);
-  return action;
-}
-
-QMenu* Menu(QMenuBar* bar, const char* name, const char* caption) {
-  QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
-  menu->setObjectName(name);
-  return menu;
-}
 
 struct ToolbarButton {
   int index;
