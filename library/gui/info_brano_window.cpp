@@ -23,10 +23,6 @@
 namespace zelto {
 namespace {
 
-void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
-
 QString Screen(const std::string& ansi) { return QString::fromUtf8(AnsiToUtf8(ansi)); }
 std::string Ansi(const QString& text) { return Utf8ToAnsi(text.toUtf8().toStdString()); }
 
