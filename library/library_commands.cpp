@@ -35,7 +35,7 @@ Esito AggiungiUno(const IndexServices& s, const std::string& directory, const st
   const Result<bool> mid = s.fs.FileExists(midSource);
   if (!mid.value) {
     s.ui.SetMousePointer(vbDefault);
-    s.ui.MsgBox(kMsgMidiMancante, vbExclamation, base);
+    s.ui.MsgBox(kMsgMidMancante, vbExclamation, base);
     s.ui.SetMousePointer(vbHourglass);
     return Esito::kSaltato;
   }
@@ -183,7 +183,7 @@ std::string ApriZltEsterno(CMDialog& dialog, const FileSystem& fs, Ui& ui) {
   const std::string path = NomeBase(dialog.FileName);
   if (path.empty()) return std::string();
   if (!fs.FileExists(path + std::string(kEstensioneMid)).value) {
-    ui.MsgBox(kMsgMidiMancante, vbExclamation, Titolo());
+    ui.MsgBox(kMsgMidMancante, vbExclamation, Titolo());
     return std::string();
   }
   return "F=" + path;
