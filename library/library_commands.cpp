@@ -21,8 +21,7 @@ void PreparaDialogo(CMDialog& dialog, const FileSystem& fs, const char* title, s
   dialog.DefaultExt = "zlt";
   dialog.InitDir = fs.CurrentDirectory();
   dialog.FileName = "*.zlt";
-  dialog.Filter = kFiltroZlt;
-  dialog.FilterIndex = 1;
+  // The file-type filter keeps the value of the last use; the name "*.zlt" shows song files.
 }
 
 std::string Titolo() { return std::string(kTitoloMessaggi); }

@@ -21,7 +21,6 @@ inline constexpr std::uint32_t kFlagsAggiungi = 0x281204;
 inline constexpr std::uint32_t kFlagsApriEsterno = 0x281004;
 inline constexpr int kLunghezzaNomiAggiungi = 8192;
 // Both choosers show song files only, whatever filter the converter left in the control.
-inline constexpr const char* kFiltroZlt = "ZLT song (*.zlt)|*.zlt";
 
 inline constexpr const char* kMsgTroppiFile =
     "Warning: you have selected too many files! Try again selecting fewer files to add.";
