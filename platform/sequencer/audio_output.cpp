@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <thread>
 
 namespace zelto {
 
@@ -15,6 +16,49 @@ const SteadyClock& SteadyClock::Instance() {
   static const SteadyClock clock;
   return clock;
 }
+
+void SteadySleeper::SleepUntil(std::int64_t micros) {
+  const std::int64_t now = SteadyClock::Instance().NowMicros();
+  if (micros > now) std::this_thread::sleep_for(std::chrono::microseconds(micros - now));
+}
+
+SteadySleeper& SteadySleeper::Instance() {
+  static SteadySleeper sleeper;
+  return sleeper;
+}
+
+void ManualSleeper::SleepUntil(std::int64_t micros) {
+  waits_.fetch_add(1);
+  if (micros > clock_.NowMicros()) clock_.Set(micros);
+}
+
+RenderPacer::RenderPacer(const Clock& clock, Sleeper& sleeper, int sampleRate)
+    : clock_(clock), sleeper_(sleeper), rate_(std::max(1, sampleRate)) {}
+
+void RenderPacer::BeforeBlock(int frames, int aheadFrames) {
+  const std::int64_t now = clock_.NowMicros();
+  const std::int64_t ahead = std::max(0, aheadFrames);
+  if (!started_) {
+    started_ = true;
+    startMicros_ = now;
+  } else {
+    // The device kept the last block for a quarter of its length or more: it plays at its own
+    // pace and is full, so it holds `ahead` frames now.
+    const std::int64_t written = now - afterBlockMicros_;
+    if (written * rate_ >= lastBlockFrames_ * 250000) {
+      startMicros_ = now - (taken_ - ahead) * 1000000 / rate_;
+    }
+  }
+  const std::int64_t dueFrames = taken_ - ahead;
+  if (dueFrames > 0) {
+    const std::int64_t due = startMicros_ + (dueFrames * 1000000 + rate_ - 1) / rate_;
+    if (due > now) sleeper_.SleepUntil(due);
+  }
+  lastBlockFrames_ = std::max(0, frames);
+  taken_ += lastBlockFrames_;
+}
+
+void RenderPacer::AfterBlock() { afterBlockMicros_ = clock_.NowMicros(); }
 
 Status SilentClockOutput::Start(RenderSource& source) {
   source_ = &source;

@@ -27,6 +27,8 @@ constexpr int kPeriodSize = 256;
 constexpr int kPeriods = 8;
 // FluidSynth's default gain of 0.2 is quiet for a single song; 0.5 leaves room for chords.
 constexpr double kGain = 0.5;
+// A device that has asked for no block for this long is gone.
+constexpr std::int64_t kLostAfterMicros = 1000000;
 
 fluid_synth_t* AsSynth(void* p) { return static_cast<fluid_synth_t*>(p); }
 
@@ -162,7 +164,8 @@ void FluidSynthSynth::Render(float* left, float* right, int frames) {
   fluid_synth_write_float(AsSynth(synth_), frames, left, 0, 1, right, 0, 1);
 }
 
-FluidAudioOutput::FluidAudioOutput(std::shared_ptr<FluidSettings> settings) : settings_(std::move(settings)) {
+FluidAudioOutput::FluidAudioOutput(std::shared_ptr<FluidSettings> settings, FluidAudioOptions options)
+    : settings_(std::move(settings)), options_(std::move(options)) {
   double rate = 44100;
   int periodSize = kPeriodSize;
   int periods = kPeriods;
@@ -170,35 +173,55 @@ FluidAudioOutput::FluidAudioOutput(std::shared_ptr<FluidSettings> settings) : se
   fluid_settings_getint(settings_->settings, "audio.period-size", &periodSize);
   fluid_settings_getint(settings_->settings, "audio.periods", &periods);
   sampleRate_ = static_cast<int>(rate);
-  latency_ = periodSize * periods;
+  periodSize_ = periodSize;
+  bufferFrames_ = periodSize * periods;
+}
+
+int FluidAudioOutput::LatencyFrames() const {
+  const std::int64_t reported = probe_ ? probe_->LatencyMicros() : -1;
+  if (reported < 0) return bufferFrames_;
+  return static_cast<int>(reported * sampleRate_ / 1000000) + periodSize_;
 }
 
 FluidAudioOutput::~FluidAudioOutput() { Stop(); }
 
 int FluidAudioOutput::Callback(void* data, int len, int /*nfx*/, float* /*fx*/[], int nout, float* out[]) {
   auto* self = static_cast<FluidAudioOutput*>(data);
-  if (nout <= 0 || len <= 0 || !self->source_) return FLUID_OK;
+  self->lastBlockMicros_.store(self->options_.clock->NowMicros());
+  RenderSource* source = self->source_.load();
+  if (nout <= 0 || len <= 0 || !source) return FLUID_OK;
+  self->pacer_->BeforeBlock(len, self->LatencyFrames());
   // The buffers come zeroed; with one output channel both sides go to it.
-  self->source_->Render(out[0], nout > 1 ? out[1] : out[0], len);
+  source->Render(out[0], nout > 1 ? out[1] : out[0], len);
+  self->pacer_->AfterBlock();
   return FLUID_OK;
 }
 
 Status FluidAudioOutput::Start(RenderSource& source) {
   Stop();
-  source_ = &source;
   FluidLogCapture log;
   std::string lastError;
-  for (const char* name : {"pulseaudio", "alsa", "sdl2"}) {
-    if (fluid_settings_setstr(settings_->settings, "audio.driver", name) == FLUID_FAILED) continue;
-    auto* driver = new_fluid_audio_driver2(settings_->settings, &FluidAudioOutput::Callback, this);
+  fluid_settings_t* s = settings_->settings;
+  fluid_settings_setstr(s, "audio.pulseaudio.server",
+                        options_.pulseServer.empty() ? "default" : options_.pulseServer.c_str());
+  if (!options_.alsaDevice.empty())
+    fluid_settings_setstr(s, "audio.alsa.device", options_.alsaDevice.c_str());
+  // A device may hold its own buffer ahead of what is heard, never more.
+  pacer_ = std::make_unique<RenderPacer>(*options_.clock, *options_.sleeper, sampleRate_);
+  lastBlockMicros_.store(options_.clock->NowMicros());
+  source_.store(&source);
+  for (const std::string& name : options_.drivers) {
+    if (fluid_settings_setstr(s, "audio.driver", name.c_str()) == FLUID_FAILED) continue;
+    auto* driver = new_fluid_audio_driver2(s, &FluidAudioOutput::Callback, this);
     if (driver) {
       driver_ = driver;
       driverName_ = name;
+      if (name == "pulseaudio") probe_ = std::make_unique<PulseLatencyProbe>(options_.pulseServer);
       return Status::Ok();
     }
     if (std::string why = log.LastError(); !why.empty()) lastError = why;
   }
-  source_ = nullptr;
+  source_.store(nullptr);
   return Status::Fail(kErrDeviceUnavailable,
                       lastError.empty() ? "no sound device could be opened" : lastError);
 }
@@ -208,8 +231,18 @@ void FluidAudioOutput::Stop() {
     delete_fluid_audio_driver(static_cast<fluid_audio_driver_t*>(driver_));
     driver_ = nullptr;
   }
-  source_ = nullptr;
+  source_.store(nullptr);
+  probe_.reset();
   driverName_.clear();
+}
+
+std::string FluidAudioOutput::LostReason() const {
+  if (!driver_) return "";
+  // A device asks for a block every few milliseconds; a second without one means its driver
+  // has given up (FluidSynth's drivers end their thread when a write fails).
+  const std::int64_t silentFor = options_.clock->NowMicros() - lastBlockMicros_.load();
+  if (silentFor < kLostAfterMicros) return "";
+  return "the sound device " + driverName_ + " stopped playing";
 }
 
 }  // namespace zelto

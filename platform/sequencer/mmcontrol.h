@@ -119,6 +119,8 @@ class MMControl : public QObject {
   // Empty when the music can be heard; otherwise, once known at construction, the reason it
   // cannot (no sound font, no sound device). The player shows it to the user once.
   const std::string& audioWarning() const { return audioWarning_; }
+  // The output's present estimate of the frames between rendering and hearing (benchmarks).
+  int OutputLatencyFrames() const { return backend_.output->LatencyFrames(); }
 
  signals:
   // Periodic, every UpdateInterval milliseconds while a device is open.
