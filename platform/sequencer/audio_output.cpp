@@ -38,21 +38,22 @@ RenderPacer::RenderPacer(const Clock& clock, Sleeper& sleeper, int sampleRate)
 void RenderPacer::BeforeBlock(int frames, int aheadFrames) {
   const std::int64_t now = clock_.NowMicros();
   const std::int64_t ahead = std::max(0, aheadFrames);
-  if (!started_) {
+  const bool first = !started_;
+  if (first) {
     started_ = true;
     startMicros_ = now;
-  } else {
-    // The device kept the last block for a quarter of its length or more: it plays at its own
-    // pace and is full, so it holds `ahead` frames now.
-    const std::int64_t written = now - afterBlockMicros_;
-    if (written * rate_ >= lastBlockFrames_ * 250000) {
-      startMicros_ = now - (taken_ - ahead) * 1000000 / rate_;
-    }
   }
   const std::int64_t dueFrames = taken_ - ahead;
   if (dueFrames > 0) {
     const std::int64_t due = startMicros_ + (dueFrames * 1000000 + rate_ - 1) / rate_;
-    if (due > now) sleeper_.SleepUntil(due);
+    // A device that kept the last block for a quarter of its length or more plays at its own
+    // pace and is full now: it is right, not our clock, so the count starts again from here.
+    const bool deviceWaited = !first && (now - afterBlockMicros_) * rate_ >= lastBlockFrames_ * 250000;
+    if (due > now && deviceWaited) {
+      startMicros_ = now - dueFrames * 1000000 / rate_;
+    } else if (due > now) {
+      sleeper_.SleepUntil(due);
+    }
   }
   lastBlockFrames_ = std::max(0, frames);
   taken_ += lastBlockFrames_;

@@ -28,7 +28,7 @@ constexpr int kPeriods = 8;
 // FluidSynth's default gain of 0.2 is quiet for a single song; 0.5 leaves room for chords.
 constexpr double kGain = 0.5;
 // A device that has asked for no block for this long is gone.
-constexpr std::int64_t kLostAfterMicros = 1000000;
+constexpr std::int64_t kLostAfterMicros = 5000000;
 
 fluid_synth_t* AsSynth(void* p) { return static_cast<fluid_synth_t*>(p); }
 
@@ -238,8 +238,10 @@ void FluidAudioOutput::Stop() {
 
 std::string FluidAudioOutput::LostReason() const {
   if (!driver_) return "";
-  // A device asks for a block every few milliseconds; a second without one means its driver
-  // has given up (FluidSynth's drivers end their thread when a write fails).
+  if (probe_ && probe_->ServerGone()) return "the PulseAudio server went away";
+  // A device asks for a block every few milliseconds and a server may hold one back for a
+  // second or two while its sink starts; this long without one means the driver has given up
+  // (FluidSynth's drivers end their thread when a write fails).
   const std::int64_t silentFor = options_.clock->NowMicros() - lastBlockMicros_.load();
   if (silentFor < kLostAfterMicros) return "";
   return "the sound device " + driverName_ + " stopped playing";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "platform/core/rounding.h"
 #include "platform/midifile/smf.h"
@@ -50,6 +51,40 @@ MMControl::~MMControl() {
   backend_.output->Stop();
 }
 
+void MMControl::PollOutput() {
+  backend_.output->Poll();
+  if (std::string reason = backend_.output->LostReason(); !reason.empty()) SwitchToSilentClock(reason);
+}
+
+void MMControl::SwitchToSilentClock(const std::string& reason) {
+  const std::shared_ptr<const Song> song = engine_->CurrentSong();
+  const PlaybackEngine::State state = engine_->GetState();
+  const std::int64_t position = engine_->PositionMicros();
+  // The lost device's thread may never return from its last write, so the old output is
+  // stopped, and its engine and synthesizer freed, away from this thread.
+  engine_->SetEndHandler(nullptr);
+  struct Retired {
+    std::unique_ptr<PlaybackEngine> engine;
+    SequencerBackend backend;
+  };
+  auto retired = std::make_shared<Retired>(Retired{std::move(engine_), std::move(backend_)});
+  std::thread([retired] { retired->backend.output->Stop(); }).detach();
+
+  backend_ = MakeSilentBackend();
+  engine_ = std::make_unique<PlaybackEngine>(*backend_.synth, *backend_.output);
+  engine_->SetEndHandler([this] { PostDone(kMciNotifySuccessful); });
+  (void)backend_.output->Start(*engine_);
+  if (song) {
+    engine_->Load(song);
+    engine_->Seek(position);
+    if (state == PlaybackEngine::State::kPlaying || state == PlaybackEngine::State::kPaused) engine_->Play();
+    if (state == PlaybackEngine::State::kPaused) engine_->Pause();
+  }
+  audioWarning_ = LostDeviceWarning(reason);
+  QMetaObject::invokeMethod(
+      this, [this] { emit DeviceLost(); }, Qt::QueuedConnection);
+}
+
 void MMControl::PostDone(int code) {
   QMetaObject::invokeMethod(
       this, [this, code] { emit Done(code); }, Qt::QueuedConnection);
@@ -57,7 +92,7 @@ void MMControl::PostDone(int code) {
 
 Status MMControl::setCommand(std::string_view command) {
   command_ = std::string(command);
-  backend_.output->Poll();
+  PollOutput();
   if (AnsiEqualNoCase(command, "Open")) return Open();
   if (AnsiEqualNoCase(command, "Close")) {
     CloseDevice();
@@ -114,7 +149,7 @@ void MMControl::CloseDevice() {
 }
 
 std::int32_t MMControl::Position() {
-  backend_.output->Poll();
+  PollOutput();
   return ToMillis(engine_->PositionMicros());
 }
 
@@ -128,7 +163,7 @@ Status MMControl::setTimeFormat(std::int32_t format) {
 }
 
 std::int32_t MMControl::Mode() {
-  backend_.output->Poll();
+  PollOutput();
   switch (engine_->GetState()) {
     case PlaybackEngine::State::kNoSong:
       return kMciModeNotReady;
@@ -156,7 +191,7 @@ void MMControl::RestartStatusTimer() {
 }
 
 void MMControl::OnStatusTimer() {
-  backend_.output->Poll();
+  PollOutput();
   emit StatusUpdate();
 }
 

@@ -116,8 +116,9 @@ class MMControl : public QObject {
   void setVisible(bool visible) { visible_ = visible; }
   void Refresh() {}
 
-  // Empty when the music can be heard; otherwise, once known at construction, the reason it
-  // cannot (no sound font, no sound device). The player shows it to the user once.
+  // Empty when the music can be heard; otherwise the reason it cannot (no sound font, no
+  // sound device), known at construction or when the device goes away (see DeviceLost). The
+  // player shows it to the user once.
   const std::string& audioWarning() const { return audioWarning_; }
   // The output's present estimate of the frames between rendering and hearing (benchmarks).
   int OutputLatencyFrames() const { return backend_.output->LatencyFrames(); }
@@ -128,8 +129,16 @@ class MMControl : public QObject {
   // Completion of a Play: kMciNotifySuccessful at the end of the music, kMciNotifyAborted when
   // Pause, Seek, Prev, Close or Open cut it short. Always delivered through the event loop.
   void Done(int NotifyCode);
+  // The sound device went away (its server stopped, the card was unplugged): the control goes
+  // on in the same mode and position on the silent clock, and audioWarning() says why.
+  // Emitted once per loss, through the event loop.
+  void DeviceLost();
 
  private:
+  // Lets the output render what is due and, when its device is gone, moves to the silent
+  // clock; every read and command starts here.
+  void PollOutput();
+  void SwitchToSilentClock(const std::string& reason);
   Status Open();
   void CloseDevice();
   void PostDone(int code);

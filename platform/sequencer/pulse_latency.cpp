@@ -20,13 +20,16 @@ struct PulseLatencyProbe::Loop {
   pa_context* context = nullptr;
   pa_time_event* timer = nullptr;
   std::atomic<std::int64_t>* latency = nullptr;
+  std::atomic<bool>* gone = nullptr;
   std::string pid;
 
   static void OnState(pa_context* context, void* data) {
     auto* self = static_cast<Loop*>(data);
-    if (pa_context_get_state(context) == PA_CONTEXT_READY && !self->timer) {
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY && !self->timer) {
       self->timer = pa_context_rttime_new(context, pa_rtclock_now(), &Loop::OnTimer, self);
     }
+    if (!PA_CONTEXT_IS_GOOD(state) && self->timer) self->gone->store(true);
   }
 
   static void OnTimer(pa_mainloop_api* /*api*/, pa_time_event* event, const struct timeval* /*tv*/,
@@ -50,6 +53,7 @@ struct PulseLatencyProbe::Loop {
 
 PulseLatencyProbe::PulseLatencyProbe(const std::string& server) : loop_(std::make_unique<Loop>()) {
   loop_->latency = &latency_;
+  loop_->gone = &gone_;
   loop_->pid = std::to_string(::getpid());
   loop_->mainloop = pa_threaded_mainloop_new();
   if (!loop_->mainloop) return;

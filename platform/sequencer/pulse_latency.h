@@ -22,11 +22,14 @@ class PulseLatencyProbe {
 
   // The server's last answer in microseconds, or -1 while there is none.
   std::int64_t LatencyMicros() const { return latency_.load(); }
+  // True once the server, reached before, has gone away (its connection closed).
+  bool ServerGone() const { return gone_.load(); }
 
  private:
   struct Loop;
   std::unique_ptr<Loop> loop_;
   std::atomic<std::int64_t> latency_{-1};
+  std::atomic<bool> gone_{false};
 };
 
 }  // namespace zelto
