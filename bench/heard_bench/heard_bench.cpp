@@ -4,6 +4,8 @@
 // syllable, on the same steady clock: |drawn - heard| in ms (median, 99th percentile, maximum)
 // and the sign of the median (+: the words come late). The song is paused for 3 s once and
 // sought back once while it plays, and the figures are given for each stretch too.
+// It runs twice: with the latency the server reports subtracted from the position (the
+// player's way), and with the driver's nominal buffer in its place (the earlier estimate).
 // Then a song plays on ALSA's null device, which takes every block at once: its real length,
 // the time it took and the processor time it used.
 #include <sys/resource.h>
@@ -105,7 +107,9 @@ void StopServer(const std::string& dir) {
                     {"stop", QString::fromStdString(dir)});
 }
 
-int HeardAgainstDrawn(const std::string& server, const std::string& scratch) {
+// `serverLatency`: the position subtracts the latency the server reports, else the driver's
+// nominal buffer.
+int HeardAgainstDrawn(const std::string& server, const std::string& scratch, bool serverLatency) {
   const std::string font = zelto::FindSoundFont();
   if (font.empty()) {
     std::fprintf(stderr, "no sound font\n");
@@ -127,6 +131,7 @@ int HeardAgainstDrawn(const std::string& server, const std::string& scratch) {
   zelto::FluidAudioOptions options;
   options.drivers = {"pulseaudio"};
   options.pulseServer = server;
+  options.serverLatency = serverLatency;
   zelto::SequencerBackend backend;
   auto output = std::make_unique<zelto::FluidAudioOutput>(synth.value->Settings(), options);
   backend.output = std::move(output);
@@ -188,12 +193,11 @@ int HeardAgainstDrawn(const std::string& server, const std::string& scratch) {
   recorder.Stop();
 
   const std::vector<float> samples = recorder.Samples();
-  const double zero = recorder.FirstSampleMicros();
   float peak = 0;
   for (float v : samples) peak = std::max(peak, std::fabs(v));
   const std::vector<std::size_t> onsets = FindOnsets(samples, 0.15f * peak);
   std::vector<double> heard;
-  for (std::size_t i : onsets) heard.push_back(zero + static_cast<double>(i) * 1e6 / kRate);
+  for (std::size_t i : onsets) heard.push_back(recorder.HeardMicros(static_cast<double>(i)));
 
   std::vector<double> all, stretches[3];
   int unmatched = 0;
@@ -211,7 +215,11 @@ int HeardAgainstDrawn(const std::string& server, const std::string& scratch) {
     stretches[d.stretch].push_back(error);
   }
   std::vector<double> latencies = recorder.ReportedLatencies();
-  std::printf("through PulseAudio (FluidSynth's pulseaudio driver, null sink, monitor recorded)\n");
+  std::printf(
+      "through PulseAudio (FluidSynth's pulseaudio driver, null sink, monitor recorded), the position "
+      "less %s\n",
+      serverLatency ? "the latency the server reports"
+                    : "the driver's nominal buffer (periods x period size)");
   std::printf(
       "  %zu notes in the song, %zu syllables drawn, %zu onsets heard, %d drawn without a note near\n",
       song.noteMillis.size(), drawn.size(), onsets.size(), unmatched);
@@ -284,7 +292,8 @@ int main(int argc, char** argv) {
   if (server.empty()) {
     std::fprintf(stderr, "the audio server did not start\n");
   } else {
-    rc = HeardAgainstDrawn(server, scratch.string());
+    rc = HeardAgainstDrawn(server, scratch.string(), false);
+    if (HeardAgainstDrawn(server, scratch.string(), true) != 0) rc = 1;
     StopServer(serverDir);
   }
   if (RaceCheck(scratch.string()) != 0) rc = 1;

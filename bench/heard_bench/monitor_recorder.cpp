@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace zelto::bench {
 
@@ -10,12 +11,6 @@ namespace {
 double SteadyMicros() {
   using namespace std::chrono;
   return static_cast<double>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace
@@ -52,7 +47,8 @@ void MonitorRecorder::OnRead(pa_stream* stream, std::size_t /*bytes*/, void* dat
     const double signedLatency = negative ? -static_cast<double>(latency) : static_cast<double>(latency);
     // The next sample to arrive was heard `latency` ago (or will be, when negative).
     const double next = SteadyMicros() - signedLatency;
-    self->anchors_.push_back(next - static_cast<double>(self->samples_.size()) * 1e6 / self->rate_);
+    self->anchorSamples_.push_back(static_cast<double>(self->samples_.size()));
+    self->anchorMicros_.push_back(next);
     self->latencies_.push_back(signedLatency);
   }
 }
@@ -126,9 +122,21 @@ std::vector<float> MonitorRecorder::Samples() {
   return samples_;
 }
 
-double MonitorRecorder::FirstSampleMicros() {
+// The server sends the monitor a stretch twice when its sink rewinds (to mix in a stream that
+// has just started, or after an underrun), so the samples are not a steady count of time: a
+// sample is timed by the answers of the reads around it only (the median over 200 ms).
+double MonitorRecorder::HeardMicros(double index) {
   std::lock_guard lock(mutex_);
-  return Median(anchors_);
+  const double window = 0.1 * rate_;
+  std::vector<double> offsets;
+  auto first = std::lower_bound(anchorSamples_.begin(), anchorSamples_.end(), index - window);
+  for (auto it = first; it != anchorSamples_.end() && *it <= index + window; ++it) {
+    const std::size_t i = static_cast<std::size_t>(it - anchorSamples_.begin());
+    offsets.push_back(anchorMicros_[i] - (anchorSamples_[i] - index) * 1e6 / rate_);
+  }
+  if (offsets.empty()) return -1e18;  // never heard: matches no drawing
+  std::sort(offsets.begin(), offsets.end());
+  return offsets[offsets.size() / 2];
 }
 
 std::vector<double> MonitorRecorder::ReportedLatencies() {

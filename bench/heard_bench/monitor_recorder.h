@@ -26,9 +26,9 @@ class MonitorRecorder {
   void Stop();
 
   std::vector<float> Samples();
-  // The steady-clock time (microseconds) at which sample 0 was heard: the median over every
-  // read of (time of the next sample) - (samples before it) / rate.
-  double FirstSampleMicros();
+  // When sample `index` was heard (steady clock, microseconds), from what the reads around it
+  // said (see the .cpp).
+  double HeardMicros(double index);
   // The recording stream's latencies as reported (microseconds; negative: ahead).
   std::vector<double> ReportedLatencies();
 
@@ -43,7 +43,8 @@ class MonitorRecorder {
   int rate_ = 44100;
   std::mutex mutex_;
   std::vector<float> samples_;
-  std::vector<double> anchors_;    // time of sample 0 seen from each read
+  // For each read: the samples before the next one, and when that one was heard.
+  std::vector<double> anchorSamples_, anchorMicros_;
   std::vector<double> latencies_;  // as reported, microseconds
 };
 

@@ -178,7 +178,7 @@ FluidAudioOutput::FluidAudioOutput(std::shared_ptr<FluidSettings> settings, Flui
 }
 
 int FluidAudioOutput::LatencyFrames() const {
-  const std::int64_t reported = probe_ ? probe_->LatencyMicros() : -1;
+  const std::int64_t reported = probe_ && options_.serverLatency ? probe_->LatencyMicros() : -1;
   if (reported < 0) return bufferFrames_;
   return static_cast<int>(reported * sampleRate_ / 1000000) + periodSize_;
 }

@@ -47,6 +47,9 @@ struct FluidAudioOptions {
   std::string pulseServer;
   // The ALSA device ("" for FluidSynth's default); "null" discards everything at once.
   std::string alsaDevice;
+  // With PulseAudio, the position subtracts the latency the server reports for the stream;
+  // off, the driver's nominal buffer (benchmarks compare the two).
+  bool serverLatency = true;
   // The render thread keeps step with this clock (tests move a ManualClock through the
   // sleeper); both must outlive the output.
   const Clock* clock = &SteadyClock::Instance();
