@@ -125,6 +125,10 @@ class AudioOutput {
   // server went away, the device was unplugged) the reason, and the music can no longer be
   // heard through this output.
   virtual std::string LostReason() const { return ""; }
+  // While nothing plays, an output with a device may let it go (no thread, no wake-ups) and
+  // take it back, before the next play, with Resume; a failed Resume means the device is lost.
+  virtual void Suspend() {}
+  virtual Status Resume() { return Status::Ok(); }
 };
 
 // The silent real-time clock: one frame per microsecond of `clock`.

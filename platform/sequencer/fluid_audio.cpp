@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 
@@ -29,6 +30,8 @@ constexpr int kPeriods = 8;
 constexpr double kGain = 0.5;
 // A device that has asked for no block for this long is gone.
 constexpr std::int64_t kLostAfterMicros = 5000000;
+// The longest the reverberation and chorus of a released note can be heard.
+constexpr std::int64_t kSilentAfterSeconds = 5;
 
 fluid_synth_t* AsSynth(void* p) { return static_cast<fluid_synth_t*>(p); }
 
@@ -84,6 +87,7 @@ Result<std::unique_ptr<FluidSynthSynth>> FluidSynthSynth::Create(const std::stri
   fluid_settings_t* s = synth->settings_->settings;
   if (!s) return R::Fail(kErrOutOfMemory, "FluidSynth could not be set up");
   fluid_settings_setnum(s, "synth.sample-rate", sampleRate);
+  synth->sampleRate_ = sampleRate;
   fluid_settings_setnum(s, "synth.gain", kGain);
   fluid_settings_setint(s, "audio.period-size", kPeriodSize);
   fluid_settings_setint(s, "audio.periods", kPeriods);
@@ -150,6 +154,20 @@ void FluidSynthSynth::Reset() { fluid_synth_system_reset(AsSynth(synth_)); }
 
 void FluidSynthSynth::Render(float* left, float* right, int frames) {
   if (frames <= 0) return;
+  // With no voice sounding for longer than any reverberation lasts, the synthesizer only
+  // makes silence: the output keeps its zeros and the processor rests (a stopped song costs
+  // nothing). A note brings the voices back at once.
+  if (fluid_synth_get_active_voice_count(AsSynth(synth_)) > 0) {
+    silentFrames_ = 0;
+  } else if (silentFrames_ >= kSilentAfterSeconds * sampleRate_) {
+    if (left && right) {
+      std::fill(left, left + frames, 0.0f);
+      std::fill(right, right + frames, 0.0f);
+    }
+    return;
+  } else {
+    silentFrames_ += frames;
+  }
   if (!left || !right) {
     // No sound wanted: the time still passes for the voices.
     float scratchL[256];
@@ -199,6 +217,13 @@ int FluidAudioOutput::Callback(void* data, int len, int /*nfx*/, float* /*fx*/[]
 
 Status FluidAudioOutput::Start(RenderSource& source) {
   Stop();
+  source_.store(&source);
+  Status opened = OpenDriver();
+  if (!opened) source_.store(nullptr);
+  return opened;
+}
+
+Status FluidAudioOutput::OpenDriver() {
   FluidLogCapture log;
   std::string lastError;
   fluid_settings_t* s = settings_->settings;
@@ -209,35 +234,52 @@ Status FluidAudioOutput::Start(RenderSource& source) {
   // A device may hold its own buffer ahead of what is heard, never more.
   pacer_ = std::make_unique<RenderPacer>(*options_.clock, *options_.sleeper, sampleRate_);
   lastBlockMicros_.store(options_.clock->NowMicros());
-  source_.store(&source);
   for (const std::string& name : options_.drivers) {
     if (fluid_settings_setstr(s, "audio.driver", name.c_str()) == FLUID_FAILED) continue;
     auto* driver = new_fluid_audio_driver2(s, &FluidAudioOutput::Callback, this);
     if (driver) {
       driver_ = driver;
       driverName_ = name;
-      if (name == "pulseaudio") probe_ = std::make_unique<PulseLatencyProbe>(options_.pulseServer);
+      // The server's answer about the last stream stays good for the next one meanwhile.
+      if (name == "pulseaudio" && !probe_) probe_ = std::make_unique<PulseLatencyProbe>(options_.pulseServer);
       return Status::Ok();
     }
     if (std::string why = log.LastError(); !why.empty()) lastError = why;
   }
-  source_.store(nullptr);
   return Status::Fail(kErrDeviceUnavailable,
                       lastError.empty() ? "no sound device could be opened" : lastError);
 }
 
-void FluidAudioOutput::Stop() {
+void FluidAudioOutput::CloseDriver() {
   if (driver_) {
     delete_fluid_audio_driver(static_cast<fluid_audio_driver_t*>(driver_));
     driver_ = nullptr;
   }
+}
+
+void FluidAudioOutput::Stop() {
+  CloseDriver();
   source_.store(nullptr);
   probe_.reset();
+  suspended_ = false;
   driverName_.clear();
 }
 
+void FluidAudioOutput::Suspend() {
+  if (!driver_) return;
+  CloseDriver();
+  suspended_ = true;
+}
+
+Status FluidAudioOutput::Resume() {
+  if (!suspended_) return Status::Ok();
+  suspended_ = false;
+  return OpenDriver();
+}
+
 std::string FluidAudioOutput::LostReason() const {
-  if (!driver_) return "";
+  if (suspended_) return "";
+  if (!driver_) return source_.load() ? "the sound device could not be opened again" : "";
   if (probe_ && probe_->ServerGone()) return "the PulseAudio server went away";
   // A device asks for a block every few milliseconds and a server may hold one back for a
   // second or two while its sink starts; this long without one means the driver has given up

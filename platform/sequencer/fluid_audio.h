@@ -37,6 +37,8 @@ class FluidSynthSynth : public Synth {
   FluidSynthSynth() = default;
   std::shared_ptr<FluidSettings> settings_;
   void* synth_ = nullptr;  // fluid_synth_t
+  std::int64_t sampleRate_ = 44100;
+  std::int64_t silentFrames_ = 0;  // rendered since the last voice ended
 };
 
 // Which device a FluidAudioOutput opens, and the clock it keeps step with.
@@ -72,12 +74,16 @@ class FluidAudioOutput : public AudioOutput {
   Status Start(RenderSource& source) override;
   void Stop() override;
   std::string LostReason() const override;
+  void Suspend() override;
+  Status Resume() override;
 
   // The driver that opened ("" before Start succeeds).
   const std::string& DriverName() const { return driverName_; }
 
  private:
   static int Callback(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
+  Status OpenDriver();
+  void CloseDriver();
 
   std::shared_ptr<FluidSettings> settings_;
   FluidAudioOptions options_;
@@ -91,6 +97,7 @@ class FluidAudioOutput : public AudioOutput {
   // The clock's time of the last block the driver asked for.
   std::atomic<std::int64_t> lastBlockMicros_{0};
   std::string driverName_;
+  bool suspended_ = false;
 };
 
 }  // namespace zelto

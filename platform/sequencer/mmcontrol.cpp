@@ -14,6 +14,11 @@ namespace zelto {
 
 namespace {
 
+// The notifications' interval while no song plays (milliseconds).
+constexpr std::int32_t kIdleStatusMillis = 100;
+// How long a device stays open with nothing playing: longer than any note rings on.
+constexpr std::int64_t kSuspendAfterMicros = 10000000;
+
 std::int32_t ToMillis(std::int64_t micros) {
   return static_cast<std::int32_t>(RoundHalfEven(static_cast<double>(micros) / 1000.0));
 }
@@ -53,7 +58,24 @@ MMControl::~MMControl() {
 
 void MMControl::PollOutput() {
   backend_.output->Poll();
-  if (std::string reason = backend_.output->LostReason(); !reason.empty()) SwitchToSilentClock(reason);
+  if (std::string reason = backend_.output->LostReason(); !reason.empty()) {
+    SwitchToSilentClock(reason);
+    return;
+  }
+  LetIdleDeviceGo();
+}
+
+void MMControl::LetIdleDeviceGo() {
+  // A device left idle long enough for every sound to have died away is let go.
+  const std::int64_t now = backend_.output->TimeSource().NowMicros();
+  if (engine_->GetState() == PlaybackEngine::State::kPlaying) {
+    idleSinceMicros_ = -1;
+  } else if (idleSinceMicros_ < 0) {
+    idleSinceMicros_ = now;
+  } else if (!suspended_ && now - idleSinceMicros_ >= kSuspendAfterMicros) {
+    backend_.output->Suspend();
+    suspended_ = true;
+  }
 }
 
 void MMControl::SwitchToSilentClock(const std::string& reason) {
@@ -71,6 +93,8 @@ void MMControl::SwitchToSilentClock(const std::string& reason) {
   std::thread([retired] { retired->backend.output->Stop(); }).detach();
 
   backend_ = MakeSilentBackend();
+  suspended_ = false;
+  idleSinceMicros_ = -1;
   engine_ = std::make_unique<PlaybackEngine>(*backend_.synth, *backend_.output);
   engine_->SetEndHandler([this] { PostDone(kMciNotifySuccessful); });
   (void)backend_.output->Start(*engine_);
@@ -81,16 +105,29 @@ void MMControl::SwitchToSilentClock(const std::string& reason) {
     if (state == PlaybackEngine::State::kPaused) engine_->Pause();
   }
   audioWarning_ = LostDeviceWarning(reason);
+  RestartStatusTimer();
   QMetaObject::invokeMethod(
       this, [this] { emit DeviceLost(); }, Qt::QueuedConnection);
 }
 
 void MMControl::PostDone(int code) {
   QMetaObject::invokeMethod(
-      this, [this, code] { emit Done(code); }, Qt::QueuedConnection);
+      this,
+      [this, code] {
+        RestartStatusTimer();
+        emit Done(code);
+      },
+      Qt::QueuedConnection);
 }
 
 Status MMControl::setCommand(std::string_view command) {
+  Status result = Carry(command);
+  LetIdleDeviceGo();
+  RestartStatusTimer();
+  return result;
+}
+
+Status MMControl::Carry(std::string_view command) {
   command_ = std::string(command);
   PollOutput();
   if (AnsiEqualNoCase(command, "Open")) return Open();
@@ -100,6 +137,10 @@ Status MMControl::setCommand(std::string_view command) {
   }
   const bool open = engine_->GetState() != PlaybackEngine::State::kNoSong;
   if (AnsiEqualNoCase(command, "Play")) {
+    if (suspended_ && engine_->GetState() != PlaybackEngine::State::kNoSong) {
+      suspended_ = false;
+      if (Status resumed = backend_.output->Resume(); !resumed) SwitchToSilentClock(resumed.message);
+    }
     switch (engine_->Play()) {
       case PlaybackEngine::PlayResult::kNoSong:
         return Status::Fail(kMciErrNotOpen, "no device is open");
@@ -183,15 +224,22 @@ void MMControl::setUpdateInterval(std::int32_t millis) {
 }
 
 void MMControl::RestartStatusTimer() {
-  if (updateInterval_ > 0 && engine_->GetState() != PlaybackEngine::State::kNoSong) {
-    statusTimer_.start(updateInterval_);
-  } else {
+  const PlaybackEngine::State state = engine_->GetState();
+  if (updateInterval_ <= 0 || state == PlaybackEngine::State::kNoSong) {
     statusTimer_.stop();
+    return;
   }
+  // While nothing plays, nothing in a notification is urgent: a tenth of a second keeps the
+  // window's state fresh without waking the program a thousand times a second.
+  const int interval = state == PlaybackEngine::State::kPlaying
+                           ? updateInterval_
+                           : std::max(updateInterval_, kIdleStatusMillis);
+  if (!statusTimer_.isActive() || statusTimer_.interval() != interval) statusTimer_.start(interval);
 }
 
 void MMControl::OnStatusTimer() {
   PollOutput();
+  RestartStatusTimer();
   emit StatusUpdate();
 }
 

@@ -107,7 +107,8 @@ class MMControl : public QObject {
   // 529 paused.
   std::int32_t Mode();
 
-  // Milliseconds between status notifications while a device is open; 0 sends none.
+  // Milliseconds between status notifications while a song plays; 0 sends none. While a
+  // device is open but nothing plays they come every tenth of a second at most.
   std::int32_t UpdateInterval() const { return updateInterval_; }
   void setUpdateInterval(std::int32_t millis);
 
@@ -139,6 +140,8 @@ class MMControl : public QObject {
   // clock; every read and command starts here.
   void PollOutput();
   void SwitchToSilentClock(const std::string& reason);
+  void LetIdleDeviceGo();
+  Status Carry(std::string_view command);
   Status Open();
   void CloseDevice();
   void PostDone(int code);
@@ -154,6 +157,9 @@ class MMControl : public QObject {
   std::string command_;
   std::string audioWarning_;
   std::int32_t to_ = 0;
+  // Since when (the output's clock) nothing has played, or -1; whether the device is let go.
+  std::int64_t idleSinceMicros_ = -1;
+  bool suspended_ = false;
   std::int32_t updateInterval_ = 1000;
   bool visible_ = true;
 };
