@@ -111,6 +111,8 @@ class MMControl : public QObject {
   // device is open but nothing plays they come every tenth of a second at most.
   std::int32_t UpdateInterval() const { return updateInterval_; }
   void setUpdateInterval(std::int32_t millis);
+  // The milliseconds between the notifications now being sent (0: none).
+  std::int32_t StatusIntervalMillis() const { return statusTimer_.isActive() ? statusTimer_.interval() : 0; }
 
   // The control has no window; these keep their values and change nothing on screen.
   bool Visible() const { return visible_; }
