@@ -127,7 +127,8 @@ class AudioOutput {
   virtual std::string LostReason() const { return ""; }
   // While nothing plays, an output with a device may let it go (no thread, no wake-ups) and
   // take it back, before the next play, with Resume; a failed Resume means the device is lost.
-  virtual void Suspend() {}
+  // Suspend answers whether the device was let go (an output without one answers true).
+  virtual bool Suspend() { return true; }
   virtual Status Resume() { return Status::Ok(); }
 };
 

@@ -30,6 +30,8 @@ constexpr int kPeriods = 8;
 constexpr double kGain = 0.5;
 // A device that has asked for no block for this long is gone.
 constexpr std::int64_t kLostAfterMicros = 5000000;
+// A device that asked for a block within this time is taking its blocks.
+constexpr std::int64_t kQuietMicros = 500000;
 // The longest the reverberation and chorus of a released note can be heard.
 constexpr std::int64_t kSilentAfterSeconds = 5;
 
@@ -265,10 +267,12 @@ void FluidAudioOutput::Stop() {
   driverName_.clear();
 }
 
-void FluidAudioOutput::Suspend() {
-  if (!driver_) return;
+bool FluidAudioOutput::Suspend() {
+  if (!driver_) return true;
+  if (options_.clock->NowMicros() - lastBlockMicros_.load() > kQuietMicros) return false;
   CloseDriver();
   suspended_ = true;
+  return true;
 }
 
 Status FluidAudioOutput::Resume() {

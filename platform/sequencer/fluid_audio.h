@@ -74,7 +74,9 @@ class FluidAudioOutput : public AudioOutput {
   Status Start(RenderSource& source) override;
   void Stop() override;
   std::string LostReason() const override;
-  void Suspend() override;
+  // Keeps a device that has not asked for a block lately: its thread may be stuck in a write,
+  // and waiting for it here would hang; it is then either back soon or found lost.
+  bool Suspend() override;
   Status Resume() override;
 
   // The driver that opened ("" before Start succeeds).

@@ -73,8 +73,7 @@ void MMControl::LetIdleDeviceGo() {
   } else if (idleSinceMicros_ < 0) {
     idleSinceMicros_ = now;
   } else if (!suspended_ && now - idleSinceMicros_ >= kSuspendAfterMicros) {
-    backend_.output->Suspend();
-    suspended_ = true;
+    suspended_ = backend_.output->Suspend();
   }
 }
 

@@ -99,7 +99,10 @@ TEST(DeviceLossTest, TheControlGoesOnOnTheSilentClockInTheSameModeAndSaysSoOnce)
 class SuspendingOutput : public ManualOutput {
  public:
   SuspendingOutput() : ManualOutput(1000, 0) {}
-  void Suspend() override { ++suspends; }
+  bool Suspend() override {
+    ++suspends;
+    return true;
+  }
   Status Resume() override {
     ++resumes;
     return resumeFails ? Status::Fail(kErrDeviceUnavailable, "the server said no") : Status::Ok();
