@@ -8,7 +8,9 @@
 //                       the control polls it (a real-time clock, or a ManualClock in tests);
 //   ManualOutput        no device and no clock: a test renders N frames and can keep them.
 
+#include <atomic>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/result.h"
@@ -30,16 +32,70 @@ class SteadyClock : public Clock {
   static const SteadyClock& Instance();
 };
 
-// A clock that moves only when told to.
+// A clock that moves only when told to; it may be read and moved from two threads.
 class ManualClock : public Clock {
  public:
-  std::int64_t NowMicros() const override { return now_; }
-  void Set(std::int64_t micros) { now_ = micros; }
-  void AdvanceMillis(std::int64_t millis) { now_ += millis * 1000; }
-  void AdvanceMicros(std::int64_t micros) { now_ += micros; }
+  std::int64_t NowMicros() const override { return now_.load(); }
+  void Set(std::int64_t micros) { now_.store(micros); }
+  void AdvanceMillis(std::int64_t millis) { now_.fetch_add(millis * 1000); }
+  void AdvanceMicros(std::int64_t micros) { now_.fetch_add(micros); }
 
  private:
-  std::int64_t now_ = 0;
+  std::atomic<std::int64_t> now_{0};
+};
+
+// Waits until a clock reaches a time: the real one sleeps; a test's moves its ManualClock.
+class Sleeper {
+ public:
+  virtual ~Sleeper() = default;
+  virtual void SleepUntil(std::int64_t micros) = 0;
+};
+
+// Sleeps the calling thread until SteadyClock reaches the time.
+class SteadySleeper : public Sleeper {
+ public:
+  void SleepUntil(std::int64_t micros) override;
+  static SteadySleeper& Instance();
+};
+
+// Sets a ManualClock to the time at once (never back).
+class ManualSleeper : public Sleeper {
+ public:
+  explicit ManualSleeper(ManualClock& clock) : clock_(clock) {}
+  void SleepUntil(std::int64_t micros) override;
+  // How many times a wait was needed.
+  int Waits() const { return waits_.load(); }
+
+ private:
+  ManualClock& clock_;
+  std::atomic<int> waits_{0};
+};
+
+// Keeps a render thread in step with the clock. A device that takes every block at once (a
+// null device, a server that discards) would otherwise have the music rendered, and its
+// position run, as fast as the processor allows. Before each block the thread waits until the
+// frames already taken are no more than `aheadFrames` (what the device may hold) ahead of the
+// time passed since the first block. A device that made the thread wait by itself on the last
+// write sets the pace: the count then starts again from there, so a sound card whose clock
+// runs a little faster than ours is never starved.
+class RenderPacer {
+ public:
+  RenderPacer(const Clock& clock, Sleeper& sleeper, int sampleRate);
+  // Called on the render thread before each block of `frames`, and after it (when the block
+  // has been rendered, before it is written to the device).
+  void BeforeBlock(int frames, int aheadFrames);
+  void AfterBlock();
+  std::int64_t FramesTaken() const { return taken_; }
+
+ private:
+  const Clock& clock_;
+  Sleeper& sleeper_;
+  const std::int64_t rate_;
+  bool started_ = false;
+  std::int64_t startMicros_ = 0;  // the time at which frame 0 of the count was due
+  std::int64_t taken_ = 0;
+  std::int64_t lastBlockFrames_ = 0;
+  std::int64_t afterBlockMicros_ = 0;
 };
 
 // What an output renders from. Render may be called on the output's own thread.
@@ -65,6 +121,15 @@ class AudioOutput {
   // Outputs without a thread of their own render what is due up to now here; the control calls
   // it before it reads or changes the playing state.
   virtual void Poll() {}
+  // Empty while the device takes blocks; once it has stopped asking for them (its sound
+  // server went away, the device was unplugged) the reason, and the music can no longer be
+  // heard through this output.
+  virtual std::string LostReason() const { return ""; }
+  // While nothing plays, an output with a device may let it go (no thread, no wake-ups) and
+  // take it back, before the next play, with Resume; a failed Resume means the device is lost.
+  // Suspend answers whether the device was let go (an output without one answers true).
+  virtual bool Suspend() { return true; }
+  virtual Status Resume() { return Status::Ok(); }
 };
 
 // The silent real-time clock: one frame per microsecond of `clock`.

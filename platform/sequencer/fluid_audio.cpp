@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 
@@ -27,6 +28,12 @@ constexpr int kPeriodSize = 256;
 constexpr int kPeriods = 8;
 // FluidSynth's default gain of 0.2 is quiet for a single song; 0.5 leaves room for chords.
 constexpr double kGain = 0.5;
+// A device that has asked for no block for this long is gone.
+constexpr std::int64_t kLostAfterMicros = 5000000;
+// A device that asked for a block within this time is taking its blocks.
+constexpr std::int64_t kQuietMicros = 500000;
+// The longest the reverberation and chorus of a released note can be heard.
+constexpr std::int64_t kSilentAfterSeconds = 5;
 
 fluid_synth_t* AsSynth(void* p) { return static_cast<fluid_synth_t*>(p); }
 
@@ -82,6 +89,7 @@ Result<std::unique_ptr<FluidSynthSynth>> FluidSynthSynth::Create(const std::stri
   fluid_settings_t* s = synth->settings_->settings;
   if (!s) return R::Fail(kErrOutOfMemory, "FluidSynth could not be set up");
   fluid_settings_setnum(s, "synth.sample-rate", sampleRate);
+  synth->sampleRate_ = sampleRate;
   fluid_settings_setnum(s, "synth.gain", kGain);
   fluid_settings_setint(s, "audio.period-size", kPeriodSize);
   fluid_settings_setint(s, "audio.periods", kPeriods);
@@ -148,6 +156,20 @@ void FluidSynthSynth::Reset() { fluid_synth_system_reset(AsSynth(synth_)); }
 
 void FluidSynthSynth::Render(float* left, float* right, int frames) {
   if (frames <= 0) return;
+  // With no voice sounding for longer than any reverberation lasts, the synthesizer only
+  // makes silence: the output keeps its zeros and the processor rests (a stopped song costs
+  // nothing). A note brings the voices back at once.
+  if (fluid_synth_get_active_voice_count(AsSynth(synth_)) > 0) {
+    silentFrames_ = 0;
+  } else if (silentFrames_ >= kSilentAfterSeconds * sampleRate_) {
+    if (left && right) {
+      std::fill(left, left + frames, 0.0f);
+      std::fill(right, right + frames, 0.0f);
+    }
+    return;
+  } else {
+    silentFrames_ += frames;
+  }
   if (!left || !right) {
     // No sound wanted: the time still passes for the voices.
     float scratchL[256];
@@ -162,7 +184,8 @@ void FluidSynthSynth::Render(float* left, float* right, int frames) {
   fluid_synth_write_float(AsSynth(synth_), frames, left, 0, 1, right, 0, 1);
 }
 
-FluidAudioOutput::FluidAudioOutput(std::shared_ptr<FluidSettings> settings) : settings_(std::move(settings)) {
+FluidAudioOutput::FluidAudioOutput(std::shared_ptr<FluidSettings> settings, FluidAudioOptions options)
+    : settings_(std::move(settings)), options_(std::move(options)) {
   double rate = 44100;
   int periodSize = kPeriodSize;
   int periods = kPeriods;
@@ -170,46 +193,104 @@ FluidAudioOutput::FluidAudioOutput(std::shared_ptr<FluidSettings> settings) : se
   fluid_settings_getint(settings_->settings, "audio.period-size", &periodSize);
   fluid_settings_getint(settings_->settings, "audio.periods", &periods);
   sampleRate_ = static_cast<int>(rate);
-  latency_ = periodSize * periods;
+  periodSize_ = periodSize;
+  bufferFrames_ = periodSize * periods;
+}
+
+int FluidAudioOutput::LatencyFrames() const {
+  const std::int64_t reported = probe_ && options_.serverLatency ? probe_->LatencyMicros() : -1;
+  if (reported < 0) return bufferFrames_;
+  return static_cast<int>(reported * sampleRate_ / 1000000) + periodSize_;
 }
 
 FluidAudioOutput::~FluidAudioOutput() { Stop(); }
 
 int FluidAudioOutput::Callback(void* data, int len, int /*nfx*/, float* /*fx*/[], int nout, float* out[]) {
   auto* self = static_cast<FluidAudioOutput*>(data);
-  if (nout <= 0 || len <= 0 || !self->source_) return FLUID_OK;
+  self->lastBlockMicros_.store(self->options_.clock->NowMicros());
+  RenderSource* source = self->source_.load();
+  if (nout <= 0 || len <= 0 || !source) return FLUID_OK;
+  self->pacer_->BeforeBlock(len, self->LatencyFrames());
   // The buffers come zeroed; with one output channel both sides go to it.
-  self->source_->Render(out[0], nout > 1 ? out[1] : out[0], len);
+  source->Render(out[0], nout > 1 ? out[1] : out[0], len);
+  self->pacer_->AfterBlock();
   return FLUID_OK;
 }
 
 Status FluidAudioOutput::Start(RenderSource& source) {
   Stop();
-  source_ = &source;
+  source_.store(&source);
+  Status opened = OpenDriver();
+  if (!opened) source_.store(nullptr);
+  return opened;
+}
+
+Status FluidAudioOutput::OpenDriver() {
   FluidLogCapture log;
   std::string lastError;
-  for (const char* name : {"pulseaudio", "alsa", "sdl2"}) {
-    if (fluid_settings_setstr(settings_->settings, "audio.driver", name) == FLUID_FAILED) continue;
-    auto* driver = new_fluid_audio_driver2(settings_->settings, &FluidAudioOutput::Callback, this);
+  fluid_settings_t* s = settings_->settings;
+  fluid_settings_setstr(s, "audio.pulseaudio.server",
+                        options_.pulseServer.empty() ? "default" : options_.pulseServer.c_str());
+  if (!options_.alsaDevice.empty())
+    fluid_settings_setstr(s, "audio.alsa.device", options_.alsaDevice.c_str());
+  // A device may hold its own buffer ahead of what is heard, never more.
+  pacer_ = std::make_unique<RenderPacer>(*options_.clock, *options_.sleeper, sampleRate_);
+  lastBlockMicros_.store(options_.clock->NowMicros());
+  for (const std::string& name : options_.drivers) {
+    if (fluid_settings_setstr(s, "audio.driver", name.c_str()) == FLUID_FAILED) continue;
+    auto* driver = new_fluid_audio_driver2(s, &FluidAudioOutput::Callback, this);
     if (driver) {
       driver_ = driver;
       driverName_ = name;
+      // The server's answer about the last stream stays good for the next one meanwhile.
+      if (name == "pulseaudio" && !probe_) probe_ = std::make_unique<PulseLatencyProbe>(options_.pulseServer);
       return Status::Ok();
     }
     if (std::string why = log.LastError(); !why.empty()) lastError = why;
   }
-  source_ = nullptr;
   return Status::Fail(kErrDeviceUnavailable,
                       lastError.empty() ? "no sound device could be opened" : lastError);
 }
 
-void FluidAudioOutput::Stop() {
+void FluidAudioOutput::CloseDriver() {
   if (driver_) {
     delete_fluid_audio_driver(static_cast<fluid_audio_driver_t*>(driver_));
     driver_ = nullptr;
   }
-  source_ = nullptr;
+}
+
+void FluidAudioOutput::Stop() {
+  CloseDriver();
+  source_.store(nullptr);
+  probe_.reset();
+  suspended_ = false;
   driverName_.clear();
+}
+
+bool FluidAudioOutput::Suspend() {
+  if (!driver_) return true;
+  if (options_.clock->NowMicros() - lastBlockMicros_.load() > kQuietMicros) return false;
+  CloseDriver();
+  suspended_ = true;
+  return true;
+}
+
+Status FluidAudioOutput::Resume() {
+  if (!suspended_) return Status::Ok();
+  suspended_ = false;
+  return OpenDriver();
+}
+
+std::string FluidAudioOutput::LostReason() const {
+  if (suspended_) return "";
+  if (!driver_) return source_.load() ? "the sound device could not be opened again" : "";
+  if (probe_ && probe_->ServerGone()) return "the PulseAudio server went away";
+  // A device asks for a block every few milliseconds and a server may hold one back for a
+  // second or two while its sink starts; this long without one means the driver has given up
+  // (FluidSynth's drivers end their thread when a write fails).
+  const std::int64_t silentFor = options_.clock->NowMicros() - lastBlockMicros_.load();
+  if (silentFor < kLostAfterMicros) return "";
+  return "the sound device " + driverName_ + " stopped playing";
 }
 
 }  // namespace zelto

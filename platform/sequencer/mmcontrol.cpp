@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "platform/core/rounding.h"
 #include "platform/midifile/smf.h"
@@ -12,6 +13,11 @@
 namespace zelto {
 
 namespace {
+
+// The notifications' interval while no song plays (milliseconds).
+constexpr std::int32_t kIdleStatusMillis = 100;
+// How long a device stays open with nothing playing: longer than any note rings on.
+constexpr std::int64_t kSuspendAfterMicros = 10000000;
 
 std::int32_t ToMillis(std::int64_t micros) {
   return static_cast<std::int32_t>(RoundHalfEven(static_cast<double>(micros) / 1000.0));
@@ -50,14 +56,79 @@ MMControl::~MMControl() {
   backend_.output->Stop();
 }
 
+void MMControl::PollOutput() {
+  backend_.output->Poll();
+  if (std::string reason = backend_.output->LostReason(); !reason.empty()) {
+    SwitchToSilentClock(reason);
+    return;
+  }
+  LetIdleDeviceGo();
+}
+
+void MMControl::LetIdleDeviceGo() {
+  // A device left idle long enough for every sound to have died away is let go.
+  const std::int64_t now = backend_.output->TimeSource().NowMicros();
+  if (engine_->GetState() == PlaybackEngine::State::kPlaying) {
+    idleSinceMicros_ = -1;
+  } else if (idleSinceMicros_ < 0) {
+    idleSinceMicros_ = now;
+  } else if (!suspended_ && now - idleSinceMicros_ >= kSuspendAfterMicros) {
+    suspended_ = backend_.output->Suspend();
+  }
+}
+
+void MMControl::SwitchToSilentClock(const std::string& reason) {
+  const std::shared_ptr<const Song> song = engine_->CurrentSong();
+  const PlaybackEngine::State state = engine_->GetState();
+  const std::int64_t position = engine_->PositionMicros();
+  // The lost device's thread may never return from its last write, so the old output is
+  // stopped, and its engine and synthesizer freed, away from this thread.
+  engine_->SetEndHandler(nullptr);
+  struct Retired {
+    std::unique_ptr<PlaybackEngine> engine;
+    SequencerBackend backend;
+  };
+  auto retired = std::make_shared<Retired>(Retired{std::move(engine_), std::move(backend_)});
+  std::thread([retired] { retired->backend.output->Stop(); }).detach();
+
+  backend_ = MakeSilentBackend();
+  suspended_ = false;
+  idleSinceMicros_ = -1;
+  engine_ = std::make_unique<PlaybackEngine>(*backend_.synth, *backend_.output);
+  engine_->SetEndHandler([this] { PostDone(kMciNotifySuccessful); });
+  (void)backend_.output->Start(*engine_);
+  if (song) {
+    engine_->Load(song);
+    engine_->Seek(position);
+    if (state == PlaybackEngine::State::kPlaying || state == PlaybackEngine::State::kPaused) engine_->Play();
+    if (state == PlaybackEngine::State::kPaused) engine_->Pause();
+  }
+  audioWarning_ = LostDeviceWarning(reason);
+  RestartStatusTimer();
+  QMetaObject::invokeMethod(
+      this, [this] { emit DeviceLost(); }, Qt::QueuedConnection);
+}
+
 void MMControl::PostDone(int code) {
   QMetaObject::invokeMethod(
-      this, [this, code] { emit Done(code); }, Qt::QueuedConnection);
+      this,
+      [this, code] {
+        RestartStatusTimer();
+        emit Done(code);
+      },
+      Qt::QueuedConnection);
 }
 
 Status MMControl::setCommand(std::string_view command) {
+  Status result = Carry(command);
+  LetIdleDeviceGo();
+  RestartStatusTimer();
+  return result;
+}
+
+Status MMControl::Carry(std::string_view command) {
   command_ = std::string(command);
-  backend_.output->Poll();
+  PollOutput();
   if (AnsiEqualNoCase(command, "Open")) return Open();
   if (AnsiEqualNoCase(command, "Close")) {
     CloseDevice();
@@ -65,6 +136,10 @@ Status MMControl::setCommand(std::string_view command) {
   }
   const bool open = engine_->GetState() != PlaybackEngine::State::kNoSong;
   if (AnsiEqualNoCase(command, "Play")) {
+    if (suspended_ && engine_->GetState() != PlaybackEngine::State::kNoSong) {
+      suspended_ = false;
+      if (Status resumed = backend_.output->Resume(); !resumed) SwitchToSilentClock(resumed.message);
+    }
     switch (engine_->Play()) {
       case PlaybackEngine::PlayResult::kNoSong:
         return Status::Fail(kMciErrNotOpen, "no device is open");
@@ -114,7 +189,7 @@ void MMControl::CloseDevice() {
 }
 
 std::int32_t MMControl::Position() {
-  backend_.output->Poll();
+  PollOutput();
   return ToMillis(engine_->PositionMicros());
 }
 
@@ -128,7 +203,7 @@ Status MMControl::setTimeFormat(std::int32_t format) {
 }
 
 std::int32_t MMControl::Mode() {
-  backend_.output->Poll();
+  PollOutput();
   switch (engine_->GetState()) {
     case PlaybackEngine::State::kNoSong:
       return kMciModeNotReady;
@@ -148,15 +223,22 @@ void MMControl::setUpdateInterval(std::int32_t millis) {
 }
 
 void MMControl::RestartStatusTimer() {
-  if (updateInterval_ > 0 && engine_->GetState() != PlaybackEngine::State::kNoSong) {
-    statusTimer_.start(updateInterval_);
-  } else {
+  const PlaybackEngine::State state = engine_->GetState();
+  if (updateInterval_ <= 0 || state == PlaybackEngine::State::kNoSong) {
     statusTimer_.stop();
+    return;
   }
+  // While nothing plays, nothing in a notification is urgent: a tenth of a second keeps the
+  // window's state fresh without waking the program a thousand times a second.
+  const int interval = state == PlaybackEngine::State::kPlaying
+                           ? updateInterval_
+                           : std::max(updateInterval_, kIdleStatusMillis);
+  if (!statusTimer_.isActive() || statusTimer_.interval() != interval) statusTimer_.start(interval);
 }
 
 void MMControl::OnStatusTimer() {
-  backend_.output->Poll();
+  PollOutput();
+  RestartStatusTimer();
   emit StatusUpdate();
 }
 

@@ -107,18 +107,24 @@ class MMControl : public QObject {
   // 529 paused.
   std::int32_t Mode();
 
-  // Milliseconds between status notifications while a device is open; 0 sends none.
+  // Milliseconds between status notifications while a song plays; 0 sends none. While a
+  // device is open but nothing plays they come every tenth of a second at most.
   std::int32_t UpdateInterval() const { return updateInterval_; }
   void setUpdateInterval(std::int32_t millis);
+  // The milliseconds between the notifications now being sent (0: none).
+  std::int32_t StatusIntervalMillis() const { return statusTimer_.isActive() ? statusTimer_.interval() : 0; }
 
   // The control has no window; these keep their values and change nothing on screen.
   bool Visible() const { return visible_; }
   void setVisible(bool visible) { visible_ = visible; }
   void Refresh() {}
 
-  // Empty when the music can be heard; otherwise, once known at construction, the reason it
-  // cannot (no sound font, no sound device). The player shows it to the user once.
+  // Empty when the music can be heard; otherwise the reason it cannot (no sound font, no
+  // sound device), known at construction or when the device goes away (see DeviceLost). The
+  // player shows it to the user once.
   const std::string& audioWarning() const { return audioWarning_; }
+  // The output's present estimate of the frames between rendering and hearing (benchmarks).
+  int OutputLatencyFrames() const { return backend_.output->LatencyFrames(); }
 
  signals:
   // Periodic, every UpdateInterval milliseconds while a device is open.
@@ -126,8 +132,18 @@ class MMControl : public QObject {
   // Completion of a Play: kMciNotifySuccessful at the end of the music, kMciNotifyAborted when
   // Pause, Seek, Prev, Close or Open cut it short. Always delivered through the event loop.
   void Done(int NotifyCode);
+  // The sound device went away (its server stopped, the card was unplugged): the control goes
+  // on in the same mode and position on the silent clock, and audioWarning() says why.
+  // Emitted once per loss, through the event loop.
+  void DeviceLost();
 
  private:
+  // Lets the output render what is due and, when its device is gone, moves to the silent
+  // clock; every read and command starts here.
+  void PollOutput();
+  void SwitchToSilentClock(const std::string& reason);
+  void LetIdleDeviceGo();
+  Status Carry(std::string_view command);
   Status Open();
   void CloseDevice();
   void PostDone(int code);
@@ -143,6 +159,9 @@ class MMControl : public QObject {
   std::string command_;
   std::string audioWarning_;
   std::int32_t to_ = 0;
+  // Since when (the output's clock) nothing has played, or -1; whether the device is let go.
+  std::int64_t idleSinceMicros_ = -1;
+  bool suspended_ = false;
   std::int32_t updateInterval_ = 1000;
   bool visible_ = true;
 };

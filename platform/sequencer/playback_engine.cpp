@@ -82,6 +82,11 @@ PlaybackEngine::State PlaybackEngine::GetState() {
   return state_;
 }
 
+std::shared_ptr<const Song> PlaybackEngine::CurrentSong() {
+  std::lock_guard lock(mutex_);
+  return song_;
+}
+
 std::int64_t PlaybackEngine::PositionMicros() {
   std::lock_guard lock(mutex_);
   return PositionLocked();
@@ -154,7 +159,7 @@ void PlaybackEngine::RenderSynth(float* left, float* right, int offset, int fram
 
 void PlaybackEngine::Render(float* left, float* right, int frames) {
   if (frames <= 0) return;
-  bool ended = false;
+  std::function<void()> onEnd;
   {
     std::lock_guard lock(mutex_);
     lastRenderMicros_ = output_.TimeSource().NowMicros();
@@ -192,11 +197,10 @@ void PlaybackEngine::Render(float* left, float* right, int frames) {
       positionMicros_ = song_->lengthMicros;
       state_ = State::kStopped;
       synth_.AllNotesOff();
-      ended = true;
+      onEnd = onEnd_;
     }
   }
-  // The handler is set once before the output starts, so it is read here without the lock.
-  if (ended && onEnd_) onEnd_();
+  if (onEnd) onEnd();
 }
 
 }  // namespace zelto

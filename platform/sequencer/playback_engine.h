@@ -37,6 +37,8 @@ class PlaybackEngine : public RenderSource {
   bool Seek(std::int64_t micros);
 
   State GetState();
+  // The song loaded (null without one).
+  std::shared_ptr<const Song> CurrentSong();
   // The position of what is being heard (0 without a song).
   std::int64_t PositionMicros();
   std::int64_t LengthMicros();

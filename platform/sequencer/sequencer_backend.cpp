@@ -74,3 +74,11 @@ std::string NoSoundDeviceWarning(const std::string& reason) {
 }
 
 }  // namespace zelto
+
+namespace zelto {
+
+std::string LostDeviceWarning(const std::string& reason) {
+  return "The sound device was lost (" + reason + ")." + kSilentTail;
+}
+
+}  // namespace zelto

@@ -32,6 +32,9 @@ SequencerBackend MakeDefaultBackend();
 // The warning for a sound device that does not open, with FluidSynth's reason.
 std::string NoSoundDeviceWarning(const std::string& reason);
 
+// The warning for a sound device that went away while the control ran.
+std::string LostDeviceWarning(const std::string& reason);
+
 // The silent clock on `clock` (tests and benchmarks; the clock must outlive the control).
 SequencerBackend MakeSilentBackend(const Clock& clock = SteadyClock::Instance());
 

@@ -312,6 +312,25 @@ TEST_F(MMControlTest, StatusUpdatesComeWhileADeviceIsOpen) {
   EXPECT_EQ(updates, 0) << "an interval of 0 sends none";
 }
 
+TEST_F(MMControlTest, NotificationsComeAtTheIntervalWhilePlayingAndTenASecondOtherwise) {
+  control_->setUpdateInterval(1);
+  EXPECT_EQ(control_->StatusIntervalMillis(), 0) << "no device open";
+  ASSERT_TRUE(OpenBytes(TwoSecondSong()).ok());
+  EXPECT_EQ(control_->StatusIntervalMillis(), 100) << "stopped";
+  control_->setCommand("Play");
+  EXPECT_EQ(control_->StatusIntervalMillis(), 1) << "playing";
+  control_->setCommand("Pause");
+  EXPECT_EQ(control_->StatusIntervalMillis(), 100) << "paused";
+  control_->setCommand("Play");
+  output_->Render(2000);
+  EXPECT_EQ(Notifications(), (std::vector<int>{kMciNotifyAborted, kMciNotifySuccessful}));
+  EXPECT_EQ(control_->StatusIntervalMillis(), 100) << "after the end";
+  control_->setUpdateInterval(250);
+  EXPECT_EQ(control_->StatusIntervalMillis(), 250) << "a longer interval is kept";
+  control_->setCommand("Close");
+  EXPECT_EQ(control_->StatusIntervalMillis(), 0) << "closed";
+}
+
 TEST_F(MMControlTest, VisibleAndRefreshChangeNothingElse) {
   ASSERT_TRUE(OpenBytes(TwoSecondSong()).ok());
   control_->setVisible(false);
