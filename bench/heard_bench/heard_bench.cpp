@@ -31,6 +31,7 @@
 #include "platform/sequencer/fluid_audio.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/widgets/qt_ui.h"
+#include "platform/winapi/gui/qt_window_functions.h"
 #include "player/gui/karaoke_window.h"
 #include "store/settings.h"
 #include "store/timeline.h"
@@ -145,7 +146,8 @@ int HeardAgainstDrawn(const std::string& server, const std::string& scratch, boo
   const std::string configDir = scratch + "/config/";
   zelto::FileRegistry registry(fs, configDir);
   zelto::QtUi ui;
-  zelto::frmKaraoke window({ui, fs, registry, sequencer, configDir});
+  zelto::QtWindowFunctions windows;
+  zelto::frmKaraoke window({ui, fs, registry, sequencer, windows, configDir});
   window.Form_Load(base + ".zlt");
   window.mnuSoundStop_Click();
   // The words at the moment of their notes: no compensation for the drawing.

@@ -102,6 +102,11 @@ frmKaraoke::frmKaraoke(KaraokeServices services, QWidget* parent)
 
   QObject::connect(&MMControl1, &MMControl::StatusUpdate, this, [this] { MMControl1_StatusUpdate(); });
   QObject::connect(&MMControl1, &MMControl::Done, this, [this](int code) { MMControl1_Done(code); });
+  // The sound went away while the program ran: the words go on on the silent clock, and the
+  // user is told once.
+  QObject::connect(&MMControl1, &MMControl::DeviceLost, this, [this] {
+    ui_.MsgBox(MMControl1.audioWarning(), vbExclamation, std::string(kTitoloMessaggi));
+  });
 }
 
 frmKaraoke::~frmKaraoke() = default;

@@ -1,6 +1,7 @@
 // The look a toolbar takes from its style bits.
 #include "platform/winapi/gui/toolbar_look.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
@@ -30,13 +31,18 @@ void ToolbarLook::SetStyle(std::uint32_t style) {
 
 void ToolbarLook::Apply() {
   const bool flat = (style_ & TBSTYLE_FLAT) != 0;
+  const bool list = (style_ & TBSTYLE_LIST) != 0;
   for (QToolButton* button : toolbar_->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
     if (button->autoRaise() != flat) button->setAutoRaise(flat);
+    // The list style puts a button's caption beside its picture; a button without a caption
+    // (only a tooltip) keeps its picture alone and its width.
+    const QAction* action = button->defaultAction();
+    const Qt::ToolButtonStyle look = list && action != nullptr && !action->text().isEmpty()
+                                         ? Qt::ToolButtonTextBesideIcon
+                                         : ownButtonStyle_;
+    if (button->toolButtonStyle() != look) button->setToolButtonStyle(look);
   }
   toolbar_->setAutoFillBackground((style_ & TBSTYLE_TRANSPARENT) == 0);
-  const Qt::ToolButtonStyle buttons =
-      (style_ & TBSTYLE_LIST) != 0 ? Qt::ToolButtonTextBesideIcon : ownButtonStyle_;
-  if (toolbar_->toolButtonStyle() != buttons) toolbar_->setToolButtonStyle(buttons);
   if (divider_ != nullptr) {
     divider_->setVisible((style_ & CCS_NODIVIDER) == 0);
     PlaceDivider();

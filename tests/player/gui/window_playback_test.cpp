@@ -235,5 +235,16 @@ TEST_F(PlaybackTest, TheWordsAreaIsCentredBelowTheToolbar) {
   EXPECT_NEAR(top, (below - window->Parole->Height()) / 2, TwipsPerPixelY());
 }
 
+TEST_F(PlaybackTest, ALostSoundDeviceIsToldOnceAndTheWordsGoOn) {
+  window->mnuSoundPlay_Click();
+  ui.shown.clear();
+  emit window->MMControl1.DeviceLost();
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, window->MMControl1.audioWarning());
+  EXPECT_EQ(ui.shown[0].style, 48);
+  EXPECT_EQ(ui.shown[0].title, "Zelto Karaoke Player");
+  EXPECT_EQ(window->MMControl1.Mode(), kMciModePlay);
+}
+
 }  // namespace
 }  // namespace zelto

@@ -71,7 +71,8 @@ TEST_F(HostWindow, ToolbarStyleBitsAreItsLook) {
   } cases[] = {
       {"raised", WS_CHILD | WS_VISIBLE, false, true, Qt::ToolButtonIconOnly, true},
       {"flat", WS_CHILD | WS_VISIBLE | 0x8840, true, false, Qt::ToolButtonIconOnly, false},
-      {"flat list", WS_CHILD | WS_VISIBLE | 0x9840, true, false, Qt::ToolButtonTextBesideIcon, false},
+      {"flat list, buttons without captions", WS_CHILD | WS_VISIBLE | 0x9840, true, false,
+       Qt::ToolButtonIconOnly, false},
       {"flat only", TBSTYLE_FLAT, true, true, Qt::ToolButtonIconOnly, true},
       {"raised again", 0, false, true, Qt::ToolButtonIconOnly, true},
   };
@@ -81,7 +82,7 @@ TEST_F(HostWindow, ToolbarStyleBitsAreItsLook) {
     ASSERT_EQ(Buttons().size(), 3u) << c.what;
     for (QToolButton* b : Buttons()) EXPECT_EQ(b->autoRaise(), c.flat) << c.what;
     EXPECT_EQ(toolbar->autoFillBackground(), c.filled) << c.what;
-    EXPECT_EQ(toolbar->toolButtonStyle(), c.buttons) << c.what;
+    for (QToolButton* b : Buttons()) EXPECT_EQ(b->toolButtonStyle(), c.buttons) << c.what;
     EXPECT_EQ(!toolbar->findChild<QFrame*>("divider")->isHidden(), c.divider) << c.what;
   }
   // A button added afterwards takes the same look.
@@ -134,6 +135,8 @@ TEST_F(HostWindow, AChooserToolbarTakesTheListLookToo) {
   QWidget dialog;
   auto* other = new QToolBar(&dialog);
   other->addAction(QString("Add"));
+  QAction* pictureOnly = other->addAction(QString());
+  pictureOnly->setToolTip("Delete");
   QApplication::sendPostedEvents();
   WidgetObject bar(windows, other);
   CRebar rebar(windows, windows);
@@ -141,7 +144,13 @@ TEST_F(HostWindow, AChooserToolbarTakesTheListLookToo) {
   const Hwnd inner = windows.FindWindowExA(bar.hwnd().value, 0, kToolbarClass, nullptr);
   EXPECT_EQ(windows.SendMessageA(inner, TB_GETSTYLE, 0, 0),
             static_cast<LResult>(WS_CHILD | WS_VISIBLE | 0x9840));
-  EXPECT_EQ(other->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+  QApplication::sendPostedEvents();
+  const auto* captioned = qobject_cast<QToolButton*>(other->widgetForAction(other->actions().at(0)));
+  const auto* uncaptioned = qobject_cast<QToolButton*>(other->widgetForAction(pictureOnly));
+  ASSERT_NE(captioned, nullptr);
+  ASSERT_NE(uncaptioned, nullptr);
+  EXPECT_EQ(captioned->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+  EXPECT_EQ(uncaptioned->toolButtonStyle(), Qt::ToolButtonIconOnly) << "a tooltip is no caption";
   // A widget that is gone has no window, so the host reports the failure.
   auto* gone = new QToolBar(&dialog);
   WidgetObject goneBar(windows, gone);
