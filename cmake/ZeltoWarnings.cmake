@@ -16,7 +16,9 @@ if(ZELTO_SANITIZE)
   target_link_options(zelto_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 if(ZELTO_FUZZ)
-  target_compile_options(zelto_warnings INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Undefined behaviour stops the fuzzer like a crash, so that it is reported and its input kept.
+  target_compile_options(zelto_warnings INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
   target_link_options(zelto_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 

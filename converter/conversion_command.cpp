@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "converter/kar_converter.h"
-#include "platform/text/ansi.h"
+#include "platform/text/name_fold.h"
 #include "store/app_titles.h"
 #include "store/common.h"
 #include "store/settings.h"
@@ -23,7 +23,7 @@ bool FileThere(const FileSystem& fs, const std::string& path) {
 }
 
 bool EndsWithKarNoCase(const std::string& path) {
-  return path.size() >= 3 && AnsiEqualNoCase(std::string_view(path).substr(path.size() - 3), "kar");
+  return path.size() >= 3 && NameEqualNoCase(std::string_view(path).substr(path.size() - 3), "kar");
 }
 
 // Runs one step of the copy phase until it succeeds or the user cancels: false when cancelled.
@@ -99,7 +99,7 @@ void ConvertiKar(const ConversionCommandServices& s) {
   const PercorsoScelto p = DividiPercorso(chosen);
   const std::string& dir = p.directory;
   const std::string& base = p.baseName;
-  if (AnsiEqualNoCase(dir, Config.OpenDir)) {
+  if (NameEqualNoCase(dir, Config.OpenDir)) {
     ui.MsgBox(kMsgKarStessaDirectory, vbExclamation, kTitolo);
     return;
   }
@@ -158,7 +158,7 @@ void ConvertiKar(const ConversionCommandServices& s) {
   for (int i = 1; i <= gSongCount && found == 0; ++i)
     if (gSongs[static_cast<std::size_t>(i)].FileName == base) found = i;
   for (int i = 1; i <= gSongCount && found == 0; ++i)
-    if (AnsiEqualNoCase(gSongs[static_cast<std::size_t>(i)].FileName, base)) found = i;
+    if (NameEqualNoCase(gSongs[static_cast<std::size_t>(i)].FileName, base)) found = i;
   if (found == 0) return;
   s.chooser.SelezionaBrano(found);
   if (kar && ui.MsgBox(kMsgRimuoviKar, vbYesNo + vbQuestion, kTitolo) == vbYes)

@@ -1,7 +1,7 @@
 #pragma once
 // The four kinds of failure of a KAR import, each with its own message and choices in the
-// conversion command: opening the file to convert (Retry or Cancel), writing the ZLT file's
-// first lines (Retry or Cancel), converting the song (OK only) and copying files (Retry or
+// conversion command: opening the file to convert (Retry or Cancel), writing the ZLT file
+// (Retry or Cancel), converting the song (OK only) and copying files (Retry or
 // Cancel).
 
 #include <functional>
@@ -12,7 +12,7 @@ namespace zelto {
 
 enum class FailureClass {
   kOpening,     // opening the file in the MIDI reader, reading the tempo map, the division
-  kWrite,       // creating the ZLT file, writing its first line and header lines
+  kWrite,       // creating the ZLT file, writing its first and header lines, putting it in place
   kConversion,  // everything else of the conversion pass
   kCopy,        // the copies and deletions of the import
 };

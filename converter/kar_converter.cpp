@@ -52,8 +52,11 @@ ConversionOutcome KarConverter::Converti(const std::string& path, const std::str
       }
     }
   };
+  bool closing = false;
   const auto abandon = [&]() {
-    if (out.IsOpen()) out.Close().ok();  // keeps the lines written so far; the pass has failed anyway
+    // Keeps the lines written so far; the pass has failed anyway. A close the user gave up on
+    // is not tried again behind his back.
+    if (out.IsOpen() && !closing) out.Close().ok();
     state_.FileUscita = 0;
     if (reader_.IsOpen()) reader_.Close().ok();
     outcome.eventLines = out.EventLines();
@@ -84,7 +87,9 @@ ConversionOutcome KarConverter::Converti(const std::string& path, const std::str
   out.WriteLine(std::string(kFirmaZlt) + std::string(kCreditoFirma));
 
   if (!step(FailureClass::kConversion, [&] { return TrackPass(w, out); })) return abandon();
-  if (!step(FailureClass::kConversion, [&] { return out.Close(); })) return abandon();
+  // Putting the file in place is where a full disk shows: the user may free room and retry.
+  closing = true;
+  if (!step(FailureClass::kWrite, [&] { return out.Close(); })) return abandon();
   state_.FileUscita = 0;
   if (!step(FailureClass::kConversion, [&] { return reader_.Close(); })) return abandon();
   if (ui) ui->SetMousePointer(vbDefault);

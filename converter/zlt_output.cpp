@@ -26,7 +26,14 @@ std::string RigaEvento(std::int32_t tempo, std::int16_t tipo, std::string_view t
 Status ZltOutput::Create() {
   content_.clear();
   eventLines_ = 0;
-  if (Status s = fs_.WriteFileAtomic(path_, {}); !s) return s;
+  // Writing an empty file first would cost the disk a flush of its own for nothing: what the
+  // file gets is known only at the close, and the close replaces it in one step anyway.
+  const std::string dir = DirectoryOf(path_);
+  if (!dir.empty()) {
+    const Result<bool> there = fs_.DirectoryExists(dir);
+    if (!there) return there.status;
+    if (!there.value) return Status::Fail(kErrPathNotFound, "Path not found: " + dir);
+  }
   open_ = true;
   return Status::Ok();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The ZLT file the converter writes. Creating it replaces any file of that name with an empty
-// one; lines are gathered in memory and the whole file is put in place in one atomic step when
-// it is closed, so the file holds either what it held before that step or every line written.
+// The ZLT file the converter writes. Its lines are gathered in memory and the whole file is put
+// in place, replacing any file of that name, in one atomic step when it is closed: the file
+// holds either what it held before or every line written, and a conversion costs the disk one
+// write and two flushes (the file's and its directory's). Creating it only checks that its
+// directory is there, so that a missing directory is told before the conversion runs.
 
 #include <cstdint>
 #include <string>
@@ -23,14 +25,15 @@ class ZltOutput {
   const std::string& Path() const { return path_; }
   bool IsOpen() const { return open_; }
 
-  // Replaces the file by an empty one and opens it for the lines that follow.
+  // Opens the file for the lines that follow, with none yet; fails when its directory is
+  // missing or cannot be looked at.
   Status Create();
   // Appends one line and its CR LF. A CR or LF byte inside the text would end the line there
   // for every reader and shift what follows, so each becomes a blank (one byte for one, which
   // keeps the highlight counts of the page right).
   void WriteLine(std::string_view line);
-  // Puts every line written in place and closes the file. After a failure it stays open, so
-  // closing again retries.
+  // Puts every line written in place and closes the file. After a failure (a full disk) the
+  // old file is untouched and this one stays open, so closing again writes it again.
   Status Close();
 
   // The lines written so far, each with its CR LF.

@@ -140,8 +140,9 @@ bool Read(const FileSystem& fs, Ui& ui, KaraokeWindowHooks& hooks, InfoLabels& l
     ui.MsgBox("Can't find or open the Karaoke file (" + path + ") for this song!!!", vbCritical, title);
     return false;
   }
+  // The file is read in one call: a failure once it is open is a read failure all the same.
   const auto content = fs.ReadFile(path);
-  if (!content.ok()) return openFailure();
+  if (!content.ok()) return content.status.code == kErrDeviceIo ? readFailure() : openFailure();
 
   const std::vector<std::string> lines = DividiRighe(content.value);
   if (lines.empty()) return readFailure();  // nothing to read, not even the signature line

@@ -1,10 +1,11 @@
 // Rebuilding the index from the headers of the song files of the database directory.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
-#include "platform/text/ansi.h"
+#include "platform/text/name_fold.h"
 #include "store/index_list.h"
 #include "store/settings.h"
 #include "store/song_index.h"
@@ -25,39 +26,54 @@ void Abandon(RebuildReport& report, const Status& why, Profile& profile) {
   RiempiElencoDaIndice(profile);
 }
 
-// The song files of the directory listing, by base name, found the way the file layer finds a
-// name: exactly, or as the one name that differs only in letter case.
+// The song files of the directory listing, by base name, compared as the file layer compares
+// names. Of files whose names differ only in letter case ("Song.zlt" and "song.zlt"), the first
+// in byte order is the song: the one the file layer opens for any of those names.
 class ListedSongs {
  public:
-  void Add(const std::string& name) {
-    exact_.insert(name);
-    ++folded_[AnsiLower(name)];
+  explicit ListedSongs(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+      auto [it, inserted] = songs_.try_emplace(FoldName(BaseName(file)), file);
+      if (!inserted && file < it->second) it->second = file;
+    }
   }
-  bool Has(const std::string& name) const {
-    if (exact_.count(name)) return true;
-    const auto it = folded_.find(AnsiLower(name));
-    return it != folded_.end() && it->second == 1;
+  static std::string BaseName(const std::string& file) {
+    return file.substr(0, file.size() - kEstensioneZlt.size());
   }
+  // The file that is the song of this name, or "" when there is none.
+  const std::string& SongFile(const std::string& name) const {
+    static const std::string none;
+    const auto it = songs_.find(FoldName(name));
+    return it == songs_.end() ? none : it->second;
+  }
+  bool Has(const std::string& name) const { return !SongFile(name).empty(); }
 
  private:
-  std::unordered_set<std::string> exact_;
-  std::unordered_map<std::string, int> folded_;
+  std::unordered_map<std::string, std::string> songs_;  // folded base name -> file
 };
 
 // Phase 1: an entry for every song file, from its own header.
-bool IndexSongFiles(const IndexServices& s, RebuildReport& report, ListedSongs& listed) {
+bool IndexSongFiles(const IndexServices& s, RebuildReport& report, std::optional<ListedSongs>& listed) {
   const Result<std::vector<std::string>> files = s.fs.List(Config.OpenDir, "*" + std::string(kEstensioneZlt));
   if (!files) {
     report.status = files.status;
     return false;
   }
+  listed.emplace(files.value);
   ProfileBatch batch(s.profile);
   std::string title, author, album;
   for (const std::string& file : files.value) {
-    const std::string name = file.substr(0, file.size() - kEstensioneZlt.size());
-    listed.Add(name);
-    Status done = LeggiIntestazione(s.fs, name, title, author, album);
-    if (done) done = ScriviBrano(s.profile, name, title, author, album);
+    const std::string name = ListedSongs::BaseName(file);
+    const std::string& song = listed->SongFile(name);
+    Status done;
+    if (song != file) {
+      // Two songs under one name would share one entry: the other is left out, and said so.
+      done = Status::Fail(kErrFileExists,
+                          file + " is left out: " + song + " has the same name in other letter case");
+    } else {
+      done = ReadHeaderOf(s.fs, Config.OpenDir + file, title, author, album);
+      if (done) done = ScriviBrano(s.profile, name, title, author, album);
+    }
     if (!done) Skip(report, done);
     s.ui.DoEvents();
   }
@@ -96,8 +112,8 @@ RebuildReport RicostruisciIndice(const IndexServices& services) {
   RebuildReport report;
   const int pointer = services.ui.MousePointer();
   services.ui.SetMousePointer(vbHourglass);
-  ListedSongs listed;
-  if (IndexSongFiles(services, report, listed)) CheckEntries(services, report, listed);
+  std::optional<ListedSongs> listed;
+  if (IndexSongFiles(services, report, listed)) CheckEntries(services, report, *listed);
   services.ui.SetMousePointer(pointer);
   return report;
 }

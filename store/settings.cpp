@@ -22,17 +22,15 @@ std::string KeyPathOf(const std::string& section) {
 // Each reader passes its default as text through the same conversion as a stored text, and a
 // text that does not convert to the field's type counts as missing.
 std::int32_t Whole32(Registry& reg, const char* section, const char* name, std::int32_t def) {
-  return ParseWholeNumber32(LeggiImpostazione(reg, section, name, std::to_string(def))).value_or(def);
+  return WholeSetting32(LeggiImpostazione(reg, section, name, std::to_string(def)), def);
 }
 
 std::int16_t Whole16(Registry& reg, const char* section, const char* name, std::int16_t def) {
-  return ParseWholeNumber16(LeggiImpostazione(reg, section, name, std::to_string(def))).value_or(def);
+  return WholeSetting16(LeggiImpostazione(reg, section, name, std::to_string(def)), def);
 }
 
 std::int16_t Truth(Registry& reg, const char* section, const char* name, std::int16_t def) {
-  const auto number = ParseDecimalText(LeggiImpostazione(reg, section, name, std::to_string(def)), '.');
-  if (!number) return def;
-  return *number != 0 ? std::int16_t{-1} : std::int16_t{0};
+  return TruthSetting(LeggiImpostazione(reg, section, name, std::to_string(def)), def);
 }
 
 float Single(Registry& reg, const char* section, const char* name, float def, char separator) {
@@ -40,12 +38,30 @@ float Single(Registry& reg, const char* section, const char* name, float def, ch
       .value_or(def);
 }
 
+// A whole number is written with digits, an optional minus sign and an optional fraction: a
+// plus sign or an exponent ("1e3") is no whole number of a setting.
+bool IsWholeNumberForm(const std::string& text) { return text.find_first_of("+eE") == std::string::npos; }
+
 std::string WithoutTrailingSeparator(std::string path) {
   while (path.size() > 1 && path.back() == kPathSeparator) path.pop_back();
   return path;
 }
 
 }  // namespace
+
+std::int32_t WholeSetting32(const std::string& text, std::int32_t def) {
+  return IsWholeNumberForm(text) ? ParseWholeNumber32(text).value_or(def) : def;
+}
+
+std::int16_t WholeSetting16(const std::string& text, std::int16_t def) {
+  return IsWholeNumberForm(text) ? ParseWholeNumber16(text).value_or(def) : def;
+}
+
+std::int16_t TruthSetting(const std::string& text, std::int16_t def) {
+  const auto number = ParseDecimalText(text, '.');
+  if (!number) return def;
+  return *number != 0 ? std::int16_t{-1} : std::int16_t{0};
+}
 
 std::string LeggiImpostazione(Registry& reg, std::string section, const std::string& name,
                               const std::string& def) {

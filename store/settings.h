@@ -54,6 +54,14 @@ std::string LeggiImpostazione(Registry& reg, std::string section, const std::str
 // Writes setting `name` of `section` as a text value, creating its key; failures are silent.
 void SalvaImpostazione(Registry& reg, std::string section, const std::string& name, std::string value);
 
+// Conversions of a stored text into a field; a text that does not convert gives `def`.
+// A whole number: an optional minus sign, digits and an optional fraction after a point, blanks
+// around allowed, rounded to the nearest (halves to even) and within the field's range.
+std::int32_t WholeSetting32(const std::string& text, std::int32_t def);
+std::int16_t WholeSetting16(const std::string& text, std::int16_t def);
+// A truth value: any number other than 0 is true (-1), 0 is false.
+std::int16_t TruthSetting(const std::string& text, std::int16_t def);
+
 // Fills Config from the registry. `screenWidthTwips` is the default window width,
 // `programDirectory` the directory in which the default database "Karaoke" lies, and
 // `decimalSeparator` the user's separator of the font size's fraction. Then creates the

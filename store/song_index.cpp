@@ -85,7 +85,7 @@ void LeggiBrano(Profile& profile, const std::string& name, std::string& title, s
 }
 
 Status RegistraAlbum(Profile& profile, const std::string& album) {
-  const Status s = ScriviChiaveIndice(profile, kSezioneAlbum, album, kValoreAlbum);
+  const Status s = ScriviChiaveIndice(profile, kSezioneAlbum, SenzaFineRiga(album), kValoreAlbum);
   // A name that cannot be a key (an empty album, blanks around it, "=") has no key to write;
   // its songs keep their album in their own entries.
   return s.code == kErrInvalidData ? Status::Ok() : s;
@@ -94,7 +94,8 @@ Status RegistraAlbum(Profile& profile, const std::string& album) {
 Status ScriviBrano(Profile& profile, const std::string& name, const std::string& title,
                    const std::string& author, const std::string& album) {
   ProfileBatch batch(profile);
-  const Status entry = ScriviChiaveIndice(profile, kSezioneBrani, name, title + "|" + author + "|" + album);
+  const Status entry =
+      ScriviChiaveIndice(profile, kSezioneBrani, name, SenzaFineRiga(title + "|" + author + "|" + album));
   if (!entry) return entry;
   if (album != kNessunAlbum) (void)RegistraAlbum(profile, album);
   return batch.Commit();

@@ -68,14 +68,15 @@ void LeggiBrano(Profile& profile, const std::string& name, std::string& title, s
                 std::string& album);
 
 // Writes the entry of song `name` and, unless `album` is "?", the key of its album, both in
-// one replacement of the file. The Status is that of the song's entry: a song name that could
-// not be read back as the same key (empty, blanks around it, "=", a leading "[" or ";") fails
-// and writes nothing. An album name that cannot be a key gets no key in "Album".
+// one replacement of the file. A CR or LF in the title, author or album is written as a blank. The Status is
+// that of the song's entry: a song name that could not be read back as the same key (empty, blanks around it,
+// "=", a leading "[" or ";") fails and writes nothing. An album name that cannot be a key gets no key in
+// "Album".
 Status ScriviBrano(Profile& profile, const std::string& name, const std::string& title,
                    const std::string& author, const std::string& album);
 
-// Writes the key of `album` in "Album", "?" included; an album name that cannot be a key (an
-// empty one among them) is passed over.
+// Writes the key of `album` in "Album", "?" included, a CR or LF in it as a blank; an album
+// name that cannot be a key (an empty one among them) is passed over.
 Status RegistraAlbum(Profile& profile, const std::string& album);
 
 // Deletes the entry of song `name` from "Songs".
@@ -99,9 +100,11 @@ struct RebuildReport {
 
 // Brings the index in line with the song files of the database directory: every song file
 // gets an entry from its own header, every entry without a song file goes, every album in use
-// gets its key; then gSongs holds the songs in the index's key order. Window events are served
-// after every file and every entry. Each of the two phases reaches the disk in one atomic
-// replacement of the index, so an interruption leaves the old index or the new one.
+// gets its key; then gSongs holds the songs in the index's key order. Of song files whose
+// names differ only in letter case, the first in byte order (the one the player opens) gets
+// the entry and each other one is counted as skipped, 58, never merged into that entry. Window events are
+// served after every file and every entry. Each of the two phases reaches the disk in one atomic replacement
+// of the index, so an interruption leaves the old index or the new one.
 RebuildReport RicostruisciIndice(const IndexServices& services);
 
 }  // namespace zelto

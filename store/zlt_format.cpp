@@ -17,4 +17,11 @@ std::vector<std::string> DividiRighe(std::string_view bytes) {
   return lines;
 }
 
+std::string SenzaFineRiga(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
 }  // namespace zelto

@@ -37,6 +37,10 @@ inline constexpr std::string_view kFileTemporaneo = "zelto.tmp";
 // on other systems); a last line without an end counts. An empty file has no lines.
 std::vector<std::string> DividiRighe(std::string_view bytes);
 
+// `text` with every CR and LF made a blank, one byte for one: a title, author or album that
+// holds a line break (a pasted text) must not start a new line of a song file or of the index.
+std::string SenzaFineRiga(std::string_view text);
+
 // True when `line` starts with `tag`.
 inline bool HaTag(std::string_view line, std::string_view tag) { return line.substr(0, tag.size()) == tag; }
 

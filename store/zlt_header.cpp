@@ -28,10 +28,15 @@ std::string SongPath(const std::string& name, std::string_view extension) {
 
 Status LeggiIntestazione(const FileSystem& fs, const std::string& name, std::string& title,
                          std::string& author, std::string& album) {
+  return ReadHeaderOf(fs, SongPath(name, kEstensioneZlt), title, author, album);
+}
+
+Status ReadHeaderOf(const FileSystem& fs, const std::string& path, std::string& title, std::string& author,
+                    std::string& album) {
   title.clear();
   author.clear();
   album = kNessunAlbum;
-  auto content = fs.ReadFile(SongPath(name, kEstensioneZlt));
+  auto content = fs.ReadFile(path);
   if (!content.ok()) return content.status;
   for (const std::string& line : DividiRighe(content.value)) {
     if (HaTag(line, kTagTitolo)) {
@@ -49,9 +54,9 @@ Status LeggiIntestazione(const FileSystem& fs, const std::string& name, std::str
 
 std::string RiscriviIntestazione(std::string_view content, const std::string& title,
                                  const std::string& author, const std::string& album) {
-  const std::string titleLine = std::string(kTagTitolo) + title;
-  const std::string authorLine = std::string(kTagAutore) + author;
-  const std::string albumLine = std::string(kTagAlbum) + album;
+  const std::string titleLine = std::string(kTagTitolo) + SenzaFineRiga(title);
+  const std::string authorLine = std::string(kTagAutore) + SenzaFineRiga(author);
+  const std::string albumLine = std::string(kTagAlbum) + SenzaFineRiga(album);
   bool titleSeen = false, authorSeen = false, albumSeen = false, tagsPlaced = false;
   std::string out;
   out.reserve(content.size() + titleLine.size() + authorLine.size() + albumLine.size() + 8);

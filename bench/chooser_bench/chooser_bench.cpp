@@ -1,12 +1,13 @@
 // The song chooser at library scale: 30,000 songs with Windows-1252 titles, authors and
 // albums, and the time of the load that fills the list, of a refill in each sort order (with
 // the window hidden, and shown with its layout and paint done), of selecting the last item,
-// and of typing to move in the list. Prints the figures with their targets and the peak
-// memory. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// and of typing to move in the list (each the slowest of five runs, the load excepted). Prints
+// the figures with their targets and the peak memory. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include "library/gui/select_song_window.h"
 #include "library/gui/song_chooser_host.h"
 #include "library/gui/song_list_box.h"
+#include "platform/profile/ini_profile.h"
+#include "platform/winapi/gui/qt_window_functions.h"
 #include "store/song_index.h"
 
 namespace zelto {
@@ -53,6 +56,15 @@ double Time(F&& f) {
   const auto start = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The slowest of a few runs: the figure a user could meet on a busy machine.
+constexpr int kRuns = 5;
+template <class F>
+double Slowest(F&& f) {
+  double worst = 0;
+  for (int i = 0; i < kRuns; ++i) worst = std::max(worst, Time(f));
+  return worst;
 }
 
 const std::vector<std::string> kWords = {"Amore", "Canci\xF3n", "Caf\xE9",     "F\xFCr",    "Elise",
@@ -103,35 +115,38 @@ int main(int argc, char** argv) {
   QuietUi ui;
   LocalFileSystem fs;
   NoDialogs dialogs;
-  SongChooserHost host({ui, fs, dialogs, nullptr});
+  IniProfile profile(fs);
+  QtWindowFunctions windows;
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr});
 
   // The sorted items alone (texts, collation keys, sort), without the list.
   double sortOnly[3] = {};
   for (int order = 0; order < 3; ++order)
-    sortOnly[order] = Time([&] { (void)VociOrdinate(gSongs, gSongCount, order); });
+    sortOnly[order] = Slowest([&] { (void)SortedItems(gSongs, gSongCount, order); });
 
   const double load = Time([&] { host.Carica(); });
-  frmSelectSong& w = *host.Finestra();
+  frmSelectSong& w = *host.Window();
   const double firstShow = Time([&] {
     w.show();
     QApplication::processEvents();
   });
   double shown[3] = {};
   for (int order = 0; order < 3; ++order) {
-    shown[order] = Time([&] {
+    shown[order] = Slowest([&] {
       w.mnuViewSort_Click(order);
       QApplication::processEvents();
     });
   }
   w.hide();
   double hidden[3] = {};
-  for (int order = 0; order < 3; ++order) hidden[order] = Time([&] { w.mnuViewSort_Click(order); });
+  for (int order = 0; order < 3; ++order) hidden[order] = Slowest([&] { w.mnuViewSort_Click(order); });
   w.show();
   QApplication::processEvents();
 
   const std::int32_t last = w.lstBrani->ItemData(w.lstBrani->ListCount() - 1);
-  w.lstBrani->SetListIndex(0);
-  const double select = Time([&] {
+  const double select = Slowest([&] {
+    w.lstBrani->SetListIndex(0);
+    QApplication::processEvents();
     w.SelezionaBrano(last);
     QApplication::processEvents();
   });

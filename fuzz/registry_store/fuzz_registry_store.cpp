@@ -1,5 +1,6 @@
-// Reads arbitrary bytes as a registry store file. A text the reader accepts must write back
-// to a text that reads as the same tree, and writing that tree again changes nothing.
+// Reads arbitrary bytes as a registry store file. What the reader keeps of them, whole or
+// damaged, must write back to a text that reads whole as the same tree, and writing that tree
+// again changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zelto;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   auto parsed = ParseRegistryStore(bytes);
-  if (!parsed.ok()) return 0;
   const std::string text = FormatRegistryStore(parsed.value);
   auto again = ParseRegistryStore(text);
   if (!again.ok() || !(again.value == parsed.value)) std::abort();

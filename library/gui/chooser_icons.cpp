@@ -97,14 +97,16 @@ void Draw(QPainter& p, int index) {
       break;
     case 5:  // convert KAR files: a disc, an arrow, a song
       p.setPen(QPen(kInk, 1));
-      p.setBrush(QColor(170, 170, 190));
-      p.drawEllipse(QRectF(0.5, 4.5, 7, 7));
+      p.setBrush(QColor(150, 150, 175));
+      p.drawEllipse(QRectF(0.5, 1.5, 8, 8));
       p.setBrush(Qt::white);
-      p.drawEllipse(QRectF(3, 7, 2, 2));
-      Sheet(p, QRectF(9.5, 3.5, 6, 9));
-      p.setPen(QPen(QColor(30, 150, 30), 1.5));
-      p.drawLine(QPointF(6, 14.5), QPointF(11, 14.5));
-      p.drawLine(QPointF(9, 12.5), QPointF(11, 14.5));
+      p.drawEllipse(QRectF(3.5, 4.5, 2, 2));
+      Sheet(p, QRectF(9.5, 6.5, 6, 9));
+      p.setPen(QPen(QColor(30, 150, 30), 1.6));
+      p.drawLine(QPointF(2, 13), QPointF(7, 13));
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(30, 150, 30));
+      p.drawPolygon(QPolygonF({{6.5, 10}, {9.5, 13}, {6.5, 16}}));
       break;
     case 6:  // sort by title: letters
       Letters(p, QRectF(0, 0, 11, 16), QStringLiteral("T"), kInk, 13);
@@ -155,10 +157,10 @@ void Draw(QPainter& p, int index) {
 
 }  // namespace
 
-QIcon ImmagineToolbarScelta(int index) {
+QIcon ChooserToolbarImage(int index) {
   QImage image(kSize, kSize, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  if (index >= 1 && index <= kImmaginiToolbarScelta) {
+  if (index >= 1 && index <= kChooserToolbarImages) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     Draw(p, index);

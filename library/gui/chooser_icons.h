@@ -7,9 +7,9 @@
 
 namespace zelto {
 
-inline constexpr int kImmaginiToolbarScelta = 11;
+inline constexpr int kChooserToolbarImages = 11;
 
 // Image 1 to 11 of the chooser's image list; an empty icon for any other number.
-QIcon ImmagineToolbarScelta(int index);
+QIcon ChooserToolbarImage(int index);
 
 }  // namespace zelto

@@ -15,9 +15,9 @@ void frmSelectSong::mnuViewSort_Click(int Index) {
   ui_.SetMousePointer(vbHourglass);
   const int selected = lstBrani->ListIndex();
   const auto remembered = static_cast<std::int16_t>(selected >= 0 ? lstBrani->ItemData(selected) : 0);
-  lstBrani->Fill(VociOrdinate(gSongs, gSongCount, Index));
+  lstBrani->Fill(SortedItems(gSongs, gSongCount, Index));
   if (remembered > 0) SelezionaBrano(remembered);
-  setWindowTitle(QString::fromUtf8(CaptionElenco(lstBrani->ListCount())));
+  setWindowTitle(QString::fromUtf8(ListCaption(lstBrani->ListCount())));
   if (Index >= 0 && Index <= 2) tlbButtons[static_cast<std::size_t>(9 + Index)]->setChecked(true);
   ui_.SetMousePointer(vbDefault);
 }
@@ -44,20 +44,20 @@ void frmSelectSong::SelezionaBrano(int id) {
 }
 
 void frmSelectSong::AbilitaBottoni() {
-  const AbilitazioneScelta e = AbilitazionePer(lstBrani->ListIndex() >= 0, lstBrani->ListCount() > 0);
-  cmdOk->setEnabled(e.scegli);
-  mnuFileOpen->setEnabled(e.scegli);
-  tlbButtons[4]->setEnabled(e.casuale);
-  mnuFileRandom->setEnabled(e.casuale);
-  tlbButtons[2]->setEnabled(e.proprieta);
-  mnuFileProperties->setEnabled(e.proprieta);
-  tlbButtons[3]->setEnabled(e.elimina);
-  mnuDataDelete->setEnabled(e.elimina);
+  const ChooserEnabling e = ChooserEnablingFor(lstBrani->ListIndex() >= 0, lstBrani->ListCount() > 0);
+  cmdOk->setEnabled(e.choose);
+  mnuFileOpen->setEnabled(e.choose);
+  tlbButtons[4]->setEnabled(e.random);
+  mnuFileRandom->setEnabled(e.random);
+  tlbButtons[2]->setEnabled(e.properties);
+  mnuFileProperties->setEnabled(e.properties);
+  tlbButtons[3]->setEnabled(e.remove);
+  mnuDataDelete->setEnabled(e.remove);
 }
 
 void frmSelectSong::lstBrani_Click() {
   const int selected = lstBrani->ListIndex();
-  if (selected >= 0) Tag = TagDiBrano(lstBrani->ItemData(selected));
+  if (selected >= 0) Tag = SongTag(lstBrani->ItemData(selected));
   AbilitaBottoni();
 }
 
@@ -77,9 +77,9 @@ void frmSelectSong::mnuFileExit_Click() {
 }
 
 void frmSelectSong::mnuFileRandom_Click() {
-  const std::optional<std::int32_t> position = PosizioneCasuale(lstBrani->ListCount());
+  const std::optional<std::int32_t> position = RandomItem(lstBrani->ListCount());
   if (!position) return;
-  Tag = TagDiBrano(lstBrani->ItemData(*position));
+  Tag = SongTag(lstBrani->ItemData(*position));
   hide();
 }
 

@@ -102,7 +102,8 @@ void frmSelectSong::CreaMenu() {
   on(mnuDataDelete, &frmSelectSong::mnuDataDelete_Click);
   on(mnuDataReload, &frmSelectSong::mnuDataReload_Click);
   on(mnuDataRebuild, &frmSelectSong::mnuDataRebuild_Click);
-  // "&Convert from KAR..." has no action of its own: the converter starts from toolbar button 7.
+  // The entry runs the converter too, as its caption promises, beside toolbar button 7.
+  on(mnuDataConvert, &frmSelectSong::ConvertiKar);
 }
 
 void frmSelectSong::CreaToolbar() {
@@ -113,7 +114,7 @@ void frmSelectSong::CreaToolbar() {
     if (b.tooltip == nullptr) {
       action = tlbBar->addSeparator();
     } else {
-      action = tlbBar->addAction(ImmagineToolbarScelta(b.image), QString());
+      action = tlbBar->addAction(ChooserToolbarImage(b.image), QString());
       action->setToolTip(QString::fromUtf8(b.tooltip));
       if (b.sort) {
         action->setCheckable(true);
@@ -181,6 +182,6 @@ void frmSelectSong::ApriZltEsterno() {}
 void frmSelectSong::mnuDataReload_Click() {}
 void frmSelectSong::mnuDataRebuild_Click() {}
 void frmSelectSong::ModificaBrano() {}
-void frmSelectSong::ConvertiKar() {}
+void frmSelectSong::ConvertiKar() { zelto::ConvertiKar({ui_, fs_, profile_, CMDialog1, MidiFile1, *this}); }
 
 }  // namespace zelto

@@ -11,6 +11,7 @@
 #include "library/chooser_list.h"
 #include "library/gui/song_list_box.h"
 #include "platform/widgets/twips.h"
+#include "platform/winapi/gui/widget_object.h"
 
 namespace zelto {
 namespace {
@@ -26,10 +27,13 @@ frmSelectSong::frmSelectSong(SelectSongServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       CMDialog1(services.dialogs, services.fs),
       MidiFile1(services.fs),
+      Rebar(services.windows, services.windows),
       ui_(services.ui),
+      fs_(services.fs),
+      profile_(services.profile),
       indexCommands_(services.indexCommands) {
   setObjectName("frmSelectSong");
-  setWindowTitle(QString::fromUtf8(kCaptionScelta));
+  setWindowTitle(QString::fromUtf8(kChooserCaption));
   setModal(true);
   CreaControlli();
   CreaToolbar();
@@ -46,6 +50,9 @@ frmSelectSong::frmSelectSong(SelectSongServices services, QWidget* parent)
   setTabOrder(lstBrani, cmdOk);
   setTabOrder(cmdOk, cmdAnnulla);
   setTabOrder(cmdAnnulla, tlbBar);
+
+  rebarWindow_ = std::make_unique<WidgetObject>(services.windows, this, client);
+  rebarToolbar_ = std::make_unique<WidgetObject>(services.windows, tlbBar);
 }
 
 frmSelectSong::~frmSelectSong() = default;
@@ -94,7 +101,10 @@ void frmSelectSong::CreaControlli() {
 }
 
 void frmSelectSong::Form_Load() {
-  // The toolbar is made flat in its rebar here.
+  // A toolbar that cannot take the flat look keeps its raised one; the chooser works the same.
+  (void)Rebar.TBMakeFlat(*rebarToolbar_, CRebar::True);
+  Rebar.Parent(rebarWindow_.get());
+  (void)Rebar.Create();
   AggiornaLista();
   if (lstBrani->ListCount() > 0) lstBrani->SetListIndex(0);
   AbilitaBottoni();

@@ -9,13 +9,19 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 #include <string>
 
+#include "converter/conversion_command.h"
 #include "library/index_commands.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/fs/file_system.h"
 #include "platform/midifile/midifile.h"
+#include "platform/profile/profile.h"
 #include "platform/ui/ui.h"
+#include "platform/winapi/gui/widget_object.h"
+#include "platform/winapi/gui/widget_windows.h"
+#include "rebar/crebar.h"
 
 class QAction;
 class QActionGroup;
@@ -33,13 +39,17 @@ class SortedListBox;
 struct SelectSongServices {
   Ui& ui;
   FileSystem& fs;
+  // The index file's reader and writer, shared with the rest of the program.
+  Profile& profile;
   // The desktop's file chooser behind CMDialog1.
   DialogBackend& dialogs;
+  // The window functions through which the toolbar gets its flat look.
+  WidgetWindows& windows;
   // The main window's Reload and Update index commands; none in a chooser on its own.
   IndexCommands* indexCommands = nullptr;
 };
 
-class frmSelectSong : public QDialog {
+class frmSelectSong : public QDialog, public ConversionChooser {
  public:
   // Client area, twips.
   static constexpr double kClientWidth = 5715;
@@ -54,8 +64,8 @@ class frmSelectSong : public QDialog {
 
   // The list and its refill.
   void mnuViewSort_Click(int Index);
-  void AggiornaLista();
-  void SelezionaBrano(int id);
+  void AggiornaLista() override;
+  void SelezionaBrano(int id) override;
   void AbilitaBottoni();
   void lstBrani_Click();
   void lstBrani_DblClick();
@@ -67,6 +77,8 @@ class frmSelectSong : public QDialog {
   void mnuFileExit_Click();
   void mnuFileRandom_Click();
   void tlbBar_ButtonClick(int button);
+  // Escape is the Cancel button.
+  void reject() override;
 
   // The library commands, the properties editor and the converter.
   void mnuDataAdd_Click();
@@ -78,7 +90,7 @@ class frmSelectSong : public QDialog {
   void AggiungiBrani();
   void EliminaBrano();
   void ApriZltEsterno();
-  void ModificaBrano();
+  void ModificaBrano() override;
   void ConvertiKar();
 
   // Whether a close request of the desktop (Alt+F4) ended the last showing; such a window is
@@ -87,7 +99,7 @@ class frmSelectSong : public QDialog {
   void ClearCloseRequest() { closeRequested_ = false; }
 
   // The index commands the Reload and Rebuild commands run.
-  IndexCommands* Comandi() const { return indexCommands_; }
+  IndexCommands* Commands() const { return indexCommands_; }
 
   // The hand-back slot.
   std::string Tag;
@@ -104,6 +116,8 @@ class frmSelectSong : public QDialog {
   QPushButton* cmdAnnulla = nullptr;
   CMDialog CMDialog1;
   Midifile MidiFile1;
+  // Used only to give the toolbar its flat look.
+  CRebar Rebar;
 
   QMenu* mnufile = nullptr;
   QAction* mnuFileOpen = nullptr;
@@ -126,8 +140,6 @@ class frmSelectSong : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Escape is the Cancel button.
-  void reject() override;
 
  private:
   void CreaControlli();
@@ -135,7 +147,11 @@ class frmSelectSong : public QDialog {
   void CreaToolbar();
 
   Ui& ui_;
+  FileSystem& fs_;
+  Profile& profile_;
   IndexCommands* indexCommands_;
+  std::unique_ptr<WidgetObject> rebarWindow_;
+  std::unique_ptr<WidgetObject> rebarToolbar_;
   bool closeRequested_ = false;
 };
 

@@ -7,20 +7,32 @@ namespace zelto {
 SongChooserHost::SongChooserHost(SelectSongServices services, QWidget* owner)
     : services_(services), owner_(owner) {}
 
-SongChooserHost::~SongChooserHost() = default;
+SongChooserHost::~SongChooserHost() { delete window_.data(); }
 
 void SongChooserHost::Carica() {
   if (window_) return;
-  window_ = std::make_unique<frmSelectSong>(services_, owner_);
+  window_ = new frmSelectSong(services_, owner_.data());
   window_->Form_Load();
 }
 
-void SongChooserHost::Scarica() { window_.reset(); }
+void SongChooserHost::Scarica() {
+  if (!window_) return;
+  if (window_->isVisible()) {
+    // Discarded while shown (by a command run from inside it): the showing ends and the window
+    // goes once its modal loop has returned.
+    window_->hide();
+    window_->deleteLater();
+    window_ = nullptr;
+    return;
+  }
+  delete window_.data();
+}
 
 std::string SongChooserHost::MostraModale() {
   Carica();
   window_->ClearCloseRequest();
   window_->exec();
+  if (!window_) return {};  // discarded while shown
   if (window_->CloseRequested()) {
     // A window closed by the desktop hands back nothing, as Cancel does, and is discarded: the
     // next use loads it again.

@@ -3,12 +3,11 @@
 // on first use (which fills the list by title and selects the first song), shows it modally,
 // and discards it when asked, or when a close request of the desktop ended a showing.
 
-#include <memory>
+#include <QPointer>
+#include <QWidget>
 
 #include "library/gui/select_song_window.h"
 #include "library/song_chooser.h"
-
-class QWidget;
 
 namespace zelto {
 
@@ -26,12 +25,13 @@ class SongChooserHost : public SongChooser {
   int BranoSelezionato() override;
 
   // The loaded window, or nullptr when it is not loaded.
-  frmSelectSong* Finestra() const { return window_.get(); }
+  frmSelectSong* Window() const { return window_.data(); }
 
  private:
   SelectSongServices services_;
-  QWidget* owner_;
-  std::unique_ptr<frmSelectSong> window_;
+  QPointer<QWidget> owner_;
+  // Goes null by itself when the owner takes the window with it.
+  QPointer<frmSelectSong> window_;
 };
 
 }  // namespace zelto

@@ -5,7 +5,7 @@
 
 namespace zelto {
 
-void SongListModel::Replace(std::vector<VoceElenco> items) {
+void SongListModel::Replace(std::vector<ListItem> items) {
   beginResetModel();
   items_ = std::move(items);
   endResetModel();
@@ -17,7 +17,7 @@ int SongListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant SongListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(items_.size())) return {};
-  const VoceElenco& item = items_[static_cast<std::size_t>(index.row())];
+  const ListItem& item = items_[static_cast<std::size_t>(index.row())];
   if (role == Qt::DisplayRole) return item.text;
   if (role == Qt::UserRole) return item.id;
   return {};
@@ -35,7 +35,7 @@ SortedListBox::SortedListBox(QWidget* parent) : QListView(parent) {
 
 void SortedListBox::Clear() { Fill({}); }
 
-void SortedListBox::Fill(std::vector<VoceElenco> items) {
+void SortedListBox::Fill(std::vector<ListItem> items) {
   filling_ = true;
   model_.Replace(std::move(items));
   selectionModel()->clear();

@@ -21,14 +21,14 @@ class SongListModel : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
 
-  void Replace(std::vector<VoceElenco> items);
-  const std::vector<VoceElenco>& Items() const { return items_; }
+  void Replace(std::vector<ListItem> items);
+  const std::vector<ListItem>& Items() const { return items_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
-  std::vector<VoceElenco> items_;
+  std::vector<ListItem> items_;
 };
 
 class SortedListBox : public QListView {
@@ -38,7 +38,7 @@ class SortedListBox : public QListView {
   // Removes every item; no item is selected afterwards.
   void Clear();
   // Replaces the items by `items`, in that order; no item is selected afterwards.
-  void Fill(std::vector<VoceElenco> items);
+  void Fill(std::vector<ListItem> items);
 
   int ListCount() const;
   // The selected position, or -1.

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/text/ansi.h"
+#include "platform/text/name_fold.h"
 
 namespace zelto {
 namespace {
@@ -47,9 +48,77 @@ void SyncDirectoryOf(const std::string& path) {
   }
 }
 
-bool MatchAt(std::string_view name, std::size_t n, std::string_view pat, std::size_t p) {
+// The file that a write of `path` replaces: when `path` is a symbolic link, the file it leads
+// to, so the link stays a link and the user's file elsewhere gets the new content.
+std::string FinalTarget(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4095) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= link.size()) break;
+    link.resize(static_cast<std::size_t>(n));
+    path = link.front() == kPathSeparator ? link : DirectoryOf(path) + link;
+  }
+  return path;
+}
+
+// The one temporary name of a target, beside it and hidden from listings. A name fixed per
+// target, rather than one per process, means that a file left by a writer that died is taken
+// over by the next write of the same target, so leftovers never pile up.
+std::string TemporaryNameOf(const std::string& target) {
+  return DirectoryOf(target) + "." + FileNameOf(target) + ".tmp";
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Creates `temp` for this writer alone and answers its descriptor, locked. Every writer holds
+// the lock on its temporary file from its creation until the file has been renamed into
+// place, so a temporary file whose lock can be taken was left by a writer that is gone: it is
+// removed and made anew. A live writer's file is waited for, never removed; and a writer that
+// finds its file gone or replaced when it gets the lock starts again.
+Result<int> OpenOwnTemporary(const std::string& temp) {
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const bool created = fd >= 0;
+    if (!created) {
+      if (errno != EEXIST) return Result<int>::Fail(FromErrno(errno, temp));
+      fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd < 0) {
+        if (errno == ENOENT) continue;  // its writer has just put it in place
+        return Result<int>::Fail(FromErrno(errno, temp));
+      }
+    }
+    int locked;
+    do {
+      locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      const int err = errno;
+      ::close(fd);
+      return Result<int>::Fail(FromErrno(err, temp));
+    }
+    struct stat held, named;
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      ::close(fd);
+      return Result<int>::Fail(kErrPathFileAccess, "Not a file: " + temp);
+    }
+    const bool current = ::lstat(temp.c_str(), &named) == 0 && SameFile(held, named);
+    if (created && current) return Result<int>::Of(fd);
+    // Not ours: a leftover (its lock was free) goes; a file renamed away meanwhile is no
+    // longer under this name.
+    if (current) ::unlink(temp.c_str());
+    ::close(fd);
+  }
+  return Result<int>::Fail(kErrPathFileAccess, "Too many writers of " + temp);
+}
+
+// Characters of a folded name (platform/text/name_fold.h), so "?" stands for one character.
+bool MatchAt(std::u32string_view name, std::size_t n, std::u32string_view pat, std::size_t p) {
   // Iterative wildcard match with backtracking on the last "*".
-  std::size_t starP = std::string_view::npos, starN = 0;
+  std::size_t starP = std::u32string_view::npos, starN = 0;
   while (n < name.size()) {
     // A "*" of the pattern is a wildcard even where the name holds a "*" itself.
     if (p < pat.size() && pat[p] == '*') {
@@ -58,7 +127,7 @@ bool MatchAt(std::string_view name, std::size_t n, std::string_view pat, std::si
     } else if (p < pat.size() && (pat[p] == '?' || pat[p] == name[n])) {
       ++n;
       ++p;
-    } else if (starP != std::string_view::npos) {
+    } else if (starP != std::u32string_view::npos) {
       p = starP + 1;
       n = ++starN;
     } else {
@@ -105,8 +174,7 @@ int ErrorFromErrno(int err) {
 }
 
 bool MatchesPattern(const std::string& name, const std::string& pattern) {
-  const std::string n = AnsiLower(name), p = AnsiLower(pattern);
-  return MatchAt(n, 0, p, 0);
+  return MatchAt(FoldedCharacters(name), 0, FoldedCharacters(pattern), 0);
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -121,12 +189,19 @@ std::string FileNameOf(const std::string& path) {
 
 std::string LocalFileSystem::Resolve(const std::string& path) const {
   struct stat st;
-  if (path.empty() || StatPath(path, st)) return path;
-  const std::string dir = DirectoryOf(path);
-  const std::string name = FileNameOf(path);
-  if (name.empty()) return path;
-  const std::string found = names_.Lookup(dir.empty() ? std::string(".") : dir, AnsiLower(name));
-  return found.empty() ? path : dir + found;
+  if (path.empty() || ::lstat(path.c_str(), &st) == 0) return path;
+  std::size_t end = path.size();
+  while (end > 1 && path[end - 1] == kPathSeparator) --end;
+  const std::string body = path.substr(0, end);
+  const std::string name = FileNameOf(body);
+  if (name.empty() || name == "." || name == "..") return path;
+  // Every directory of the path is found the same way, so "Karaoke/" finds "karaoke/" too.
+  const std::string given = DirectoryOf(body);
+  const std::string dir = given.empty() || given == "/" ? given : Resolve(given);
+  const std::string tail = path.substr(end);
+  if (dir != given && ::lstat((dir + name).c_str(), &st) == 0) return dir + name + tail;
+  const std::string found = names_.Lookup(dir.empty() ? std::string(".") : dir, FoldName(name));
+  return dir + (found.empty() ? name : found) + tail;
 }
 
 std::string FoldedNameCache::Lookup(const std::string& dir, const std::string& folded) {
@@ -148,8 +223,10 @@ std::string FoldedNameCache::Lookup(const std::string& dir, const std::string& f
       return std::string();
     }
     while (const dirent* de = ::readdir(d)) {
-      auto [it, inserted] = e.names.try_emplace(AnsiLower(de->d_name), de->d_name);
-      if (!inserted) it->second.clear();  // two names differ only in case: no single match
+      // Of names that differ only in letter case, the first in byte order stands for them,
+      // whatever order the listing gives.
+      auto [it, inserted] = e.names.try_emplace(FoldName(de->d_name), de->d_name);
+      if (!inserted && std::string_view(de->d_name) < it->second) it->second = de->d_name;
     }
     ::closedir(d);
     struct timespec now {};
@@ -253,15 +330,26 @@ Status LocalFileSystem::Rename(const std::string& from, const std::string& to) {
 
 Status LocalFileSystem::Replace(const std::string& from, const std::string& to) {
   const std::string src = Resolve(from);
-  if (::rename(src.c_str(), Resolve(to).c_str()) != 0) return FromErrno(errno, "Cannot replace " + to);
-  SyncDirectoryOf(to);
+  const std::string target = FinalTarget(Resolve(to));
+  struct stat st;
+  if (StatPath(target, st)) ::chmod(src.c_str(), st.st_mode & 07777);  // the file keeps its permissions
+  if (::rename(src.c_str(), target.c_str()) != 0) {
+    if (errno != EXDEV) return FromErrno(errno, "Cannot replace " + to);
+    // A link that leads to another disk: the content goes over through a temporary file
+    // beside the link's target, still in one atomic step.
+    auto bytes = ReadFile(src);
+    if (!bytes) return bytes.status;
+    if (Status written = WriteFileAtomic(target, bytes.value); !written) return written;
+    ::unlink(src.c_str());
+  }
+  SyncDirectoryOf(target);
   return Status::Ok();
 }
 
 Status LocalFileSystem::MakeDirectory(const std::string& path) {
   std::string p = path;
   while (p.size() > 1 && p.back() == kPathSeparator) p.pop_back();
-  if (::mkdir(p.c_str(), 0777) != 0) return FromErrno(errno, "Cannot create " + path);
+  if (::mkdir(Resolve(p).c_str(), 0777) != 0) return FromErrno(errno, "Cannot create " + path);
   return Status::Ok();
 }
 
@@ -281,7 +369,11 @@ Result<std::string> LocalFileSystem::ReadFile(const std::string& path) const {
   using R = Result<std::string>;
   const std::string real = Resolve(path);
   const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return R::Fail(FromErrno(errno, "Cannot open " + path));
+  if (fd < 0) {
+    // 57 is kept for a failure once the file is open, so callers can tell the two apart.
+    const Status s = FromErrno(errno, "Cannot open " + path);
+    return R::Fail(s.code == kErrDeviceIo ? kErrPathFileAccess : s.code, s.message);
+  }
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -296,7 +388,7 @@ Result<std::string> LocalFileSystem::ReadFile(const std::string& path) const {
       if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
-      return R::Fail(FromErrno(err, "Cannot read " + path));
+      return R::Fail(kErrDeviceIo, "Cannot read " + path + ": " + std::strerror(err));
     }
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
@@ -306,22 +398,21 @@ Result<std::string> LocalFileSystem::ReadFile(const std::string& path) const {
 }
 
 Status LocalFileSystem::WriteFileAtomic(const std::string& path, const std::string& bytes) {
-  const std::string target = Resolve(path);
-  const std::string temp =
-      DirectoryOf(target) + "." + FileNameOf(target) + ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return FromErrno(errno, "Cannot create " + path);
+  const std::string target = FinalTarget(Resolve(path));
+  const std::string temp = TemporaryNameOf(target);
+  const Result<int> opened = OpenOwnTemporary(temp);
+  if (!opened)
+    return Status::Fail(opened.status.code, "Cannot create " + path + ": " + opened.status.message);
+  const int fd = opened.value;
+  Status s = ::ftruncate(fd, 0) == 0 ? WriteAll(fd, bytes, path) : FromErrno(errno, "Cannot write " + path);
   struct stat st;
-  if (StatPath(target, st)) ::fchmod(fd, st.st_mode & 07777);  // keep the file's permissions
-  Status s = WriteAll(fd, bytes, path);
-  if (::close(fd) != 0 && s.ok()) s = FromErrno(errno, "Cannot write " + path);
+  if (s.ok() && StatPath(target, st)) ::fchmod(fd, st.st_mode & 07777);  // keep the file's permissions
+  // The lock is held until the file has its final name, so no other writer takes it meanwhile.
   if (s.ok() && ::rename(temp.c_str(), target.c_str()) != 0) s = FromErrno(errno, "Cannot replace " + path);
-  if (!s.ok()) {
-    ::unlink(temp.c_str());
-    return s;
-  }
-  SyncDirectoryOf(target);
-  return Status::Ok();
+  if (!s.ok()) ::unlink(temp.c_str());
+  ::close(fd);  // its data is on the disk already: the flush has reported any failure
+  if (s.ok()) SyncDirectoryOf(target);
+  return s;
 }
 
 Status LocalFileSystem::WriteFile(const std::string& path, const std::string& bytes) {

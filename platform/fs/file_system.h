@@ -1,7 +1,9 @@
 #pragma once
 // Files and directories as the program uses them. File names match without regard to letter
-// case: when the exact name does not exist, the one entry of that directory whose name differs
-// only in case stands for it (so "X.ZLT" finds "x.zlt"), and writing replaces that entry.
+// case (the rule of platform/text/name_fold.h), in every component of a path: when the exact
+// name does not exist, the entry of that directory whose name differs only in case stands for
+// it (so "X.ZLT" finds "x.zlt" and "Karaoke/" finds "karaoke/"), and writing replaces that
+// entry. Of several such entries the first in byte order is taken; an exact name always wins.
 // Failures come back as values with a classic error number (see platform/core/result.h):
 // 53 file not found, 58 file exists, 61 disk full, 68 device unavailable, 70 permission denied,
 // 71 disk not ready, 75 path/file access error, 76 path not found.
@@ -24,9 +26,10 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // The path that names the existing entry: `path` itself when it exists, else the one entry
-  // of its directory whose last name component matches without regard to letter case, else
-  // `path` unchanged. Only the last component is matched loosely.
+  // The path that names the existing entry: `path` itself when it exists, else the path whose
+  // components are each the exact name or, failing that, the first in byte order of the names
+  // of that directory that match without regard to letter case. Components that exist in no
+  // form stay as given, so a new file's path is its directory found this way and its name.
   virtual std::string Resolve(const std::string& path) const = 0;
 
   // True when a normal file (not a directory, not a device) has this name.
@@ -43,17 +46,24 @@ class FileSystem {
   virtual Status Delete(const std::string& path) = 0;
   // Renames a file; fails with 58 when the target exists.
   virtual Status Rename(const std::string& from, const std::string& to) = 0;
-  // Puts `from` in place of `to` in one atomic step, replacing `to` when it exists.
+  // Puts `from` in place of `to` in one atomic step, replacing `to` when it exists; the
+  // replaced file's permission bits are kept, and when `to` is a symbolic link the file it
+  // leads to is replaced, not the link.
   virtual Status Replace(const std::string& from, const std::string& to) = 0;
   // Creates the last level of a directory path (its parent must exist).
   virtual Status MakeDirectory(const std::string& path) = 0;
   virtual std::string CurrentDirectory() const = 0;
   virtual Status SetCurrentDirectory(const std::string& path) = 0;
 
-  // Whole content of a file.
+  // Whole content of a file. A file that cannot be opened answers the error of the opening,
+  // never 57; a failure once it is open (a read error) answers 57, device I/O error.
   virtual Result<std::string> ReadFile(const std::string& path) const = 0;
   // Writes `bytes` to `path`: to a temporary file beside it, flushed to disk, then renamed over
-  // it, so after a crash or a full disk the file holds either the old or the new content.
+  // it, so after a crash or a full disk the file holds either the old or the new content. The
+  // temporary file has one fixed hidden name per target, "." + name + ".tmp": one left by a
+  // writer that died is replaced by the next write of that target, one that a live writer
+  // holds is waited for. The file keeps its permission bits; when `path` is a symbolic link,
+  // the file it leads to is replaced and the link stays.
   virtual Status WriteFileAtomic(const std::string& path, const std::string& bytes) = 0;
   // Writes `bytes` to exactly `path` (truncating) and flushes it; used for scratch files.
   virtual Status WriteFile(const std::string& path, const std::string& bytes) = 0;
@@ -68,13 +78,14 @@ class FileSystem {
   virtual Result<Stamp> StampOf(const std::string& path) const = 0;
 };
 
-// Names of directories folded to lower case, so that looking up a name without regard to
+// Names of directories in their folded form, so that looking up a name without regard to
 // letter case does not read a large directory again for every file. An entry is read anew
 // when the directory's time stamp changes, and, while that stamp is recent, when a name is
 // not found in it.
 class FoldedNameCache {
  public:
-  // The one name of `dir` whose folded form is `folded`, or "" when none or several match.
+  // The name of `dir` whose folded form is `folded` (the first in byte order when several
+  // are), or "" when none is.
   std::string Lookup(const std::string& dir, const std::string& folded);
 
  private:
@@ -83,7 +94,7 @@ class FoldedNameCache {
     bool racy = false;  // read while the stamp was recent: a name missing may have come since
     std::int64_t mtimeNs = 0;
     std::uint64_t inode = 0;
-    std::unordered_map<std::string, std::string> names;  // folded name -> name ("" = ambiguous)
+    std::unordered_map<std::string, std::string> names;  // folded name -> name
   };
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> dirs_;
@@ -112,7 +123,8 @@ class LocalFileSystem : public FileSystem {
   mutable FoldedNameCache names_;
 };
 
-// Pattern match of a file name with "*" and "?", without regard to letter case.
+// Pattern match of a file name with "*" and "?" ("?" is one character), without regard to
+// letter case.
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 
 // The directory part of a path, with its trailing separator ("" when there is none), and the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/ansi.h"
+#include "platform/text/name_fold.h"
 
 namespace zelto {
 namespace {
@@ -26,7 +27,7 @@ std::uint32_t U32(std::size_t n) { return static_cast<std::uint32_t>(n); }
 
 }  // namespace
 
-std::string IniDocument::Fold(std::string_view name) { return AnsiLower(name); }
+std::string IniDocument::Fold(std::string_view name) { return FoldName(name); }
 
 IniDocument::Line IniDocument::MakeLine(std::string_view text, Eol eol, bool first) {
   Line line;
@@ -84,20 +85,24 @@ void IniDocument::Parse(std::string_view bytes) {
   std::size_t pos = 0;
   bool first = true;
   while (pos < bytes.size()) {
-    const std::size_t lf = bytes.find('\n', pos);
+    // A line ends at LF, at CR LF, or at a CR alone (as old editors saved them).
+    const std::size_t end = bytes.find_first_of("\r\n", pos);
     std::string_view text;
     Eol eol = Eol::kNone;
-    if (lf == std::string_view::npos) {
+    if (end == std::string_view::npos) {
       text = bytes.substr(pos);
       pos = bytes.size();
     } else {
-      text = bytes.substr(pos, lf - pos);
-      eol = Eol::kLf;
-      if (!text.empty() && text.back() == '\r') {
-        text.remove_suffix(1);
+      text = bytes.substr(pos, end - pos);
+      pos = end + 1;
+      if (bytes[end] == '\n') {
+        eol = Eol::kLf;
+      } else if (pos < bytes.size() && bytes[pos] == '\n') {
         eol = Eol::kCrLf;
+        ++pos;
+      } else {
+        eol = Eol::kCr;
       }
-      pos = lf + 1;
     }
     Line line = MakeLine(text, eol, first);
     first = false;
@@ -135,6 +140,7 @@ std::string IniDocument::Serialize() const {
     out += l.text;
     open = l.eol == Eol::kNone;
     if (l.eol == Eol::kLf) out += '\n';
+    if (l.eol == Eol::kCr) out += '\r';
     if (l.eol == Eol::kCrLf) out += "\r\n";
   };
   for (std::size_t i = 0; i < sections_.size(); ++i) {
@@ -270,6 +276,8 @@ bool IniDocument::IsValidKeyName(std::string_view name) {
          name.find_first_of(std::string_view("=\r\n\0", 4)) == std::string_view::npos;
 }
 
-bool IniDocument::IsValidValue(std::string_view value) { return value.find('\n') == std::string_view::npos; }
+bool IniDocument::IsValidValue(std::string_view value) {
+  return value.find_first_of("\r\n") == std::string_view::npos;
+}
 
 }  // namespace zelto

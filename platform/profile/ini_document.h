@@ -1,5 +1,6 @@
 #pragma once
 // One INI file held in memory with the private-profile rules the program relies on:
+// - a line ends at LF, CR LF or a CR alone;
 // - "[name]" starts a section; lines before the first section belong to none and are never read;
 // - "name=value" is a key; names of sections and keys match without regard to letter case
 //   (Windows-1252 letters); the first of two equal keys (or sections) is the one that counts;
@@ -49,7 +50,7 @@ class IniDocument {
   static bool IsValidValue(std::string_view value);
 
  private:
-  enum class Eol : std::uint8_t { kNone, kLf, kCrLf };
+  enum class Eol : std::uint8_t { kNone, kLf, kCr, kCrLf };
   enum class Kind : std::uint8_t { kOther, kHeader, kKey };
 
   struct Line {

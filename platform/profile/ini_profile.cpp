@@ -53,7 +53,9 @@ Status IniProfile::Flush(const std::string& file, Cached& c) {
 
 Result<std::string> IniProfile::ReadKey(const std::string& file, const std::string& section,
                                         const std::string& key, const std::string& def) {
-  const std::string cut = def.substr(0, IniDocument::kMaxValueChars);
+  // The default comes back as the read of a value would: without its trailing blanks.
+  std::string cut = def.substr(0, IniDocument::kMaxValueChars);
+  while (!cut.empty() && (cut.back() == ' ' || cut.back() == '\t')) cut.pop_back();
   Result<Cached*> c = Load(file);
   if (!c) return {cut, c.status};
   std::string value;

@@ -19,9 +19,9 @@ class Profile {
  public:
   virtual ~Profile() = default;
 
-  // The value of `key` in `section` of `file`, or `def` when the file, the section or the key
-  // is missing. When the file exists but cannot be read the result carries the failure and
-  // its value is `def`.
+  // The value of `key` in `section` of `file`, or `def` without its trailing blanks when the
+  // file, the section or the key is missing. When the file exists but cannot be read the result carries the
+  // failure and its value is `def`.
   virtual Result<std::string> ReadKey(const std::string& file, const std::string& section,
                                       const std::string& key, const std::string& def) = 0;
   // Every key name of `section` in file order (empty when the file or the section is missing).

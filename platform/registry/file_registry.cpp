@@ -14,6 +14,7 @@ constexpr std::array<HKEY, 3> kRoots = {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HK
 constexpr std::array<const char*, 3> kRootFiles = {"HKEY_CLASSES_ROOT.reg", "HKEY_CURRENT_USER.reg",
                                                    "HKEY_LOCAL_MACHINE.reg"};
 constexpr std::uint32_t kAllAccess = 0xFFFFFFFFu;
+constexpr int kMaxSetAside = 1000;
 
 int RootIndex(HKEY key) {
   for (std::size_t i = 0; i < kRoots.size(); ++i)
@@ -70,13 +71,33 @@ void FileRegistry::Load(Root& root) {
     return;
   }
   auto parsed = ParseRegistryStore(bytes.value);
-  if (parsed.ok()) {
-    root.tree = std::move(parsed.value);
-    root.stamp = stamp.value;
+  root.tree = std::move(parsed.value);
+  root.stamp = stamp.value;
+  if (parsed.ok()) return;
+  // A damaged file keeps what could be read of it. The file itself is set aside, untouched,
+  // for the user to inspect, and what was read takes its place. When it cannot be set aside
+  // it must not be overwritten: the root is then read-only.
+  if (const Status aside = SetAside(root.file); !aside) {
+    // Gone already: another instance of the program has set it aside and saves what it read.
+    if (aside.code == kErrFileNotFound)
+      root.stamp = FileSystem::Stamp{};
+    else
+      root.writable = false;
     return;
   }
-  // A damaged file is kept aside for the user to inspect; the root starts afresh.
-  if (!fs_.Replace(root.file, root.file + ".damaged").ok()) root.writable = false;
+  root.stamp = FileSystem::Stamp{};
+  const RegistryKey recovered = root.tree;
+  (void)Save(root, recovered);  // a failure leaves the tree in memory for the next save
+}
+
+Status FileRegistry::SetAside(const std::string& file) {
+  // Each damaged file gets a name of its own, so an earlier one is never lost.
+  for (int n = 1; n <= kMaxSetAside; ++n) {
+    const std::string name = file + (n == 1 ? std::string() : "." + std::to_string(n)) + ".damaged";
+    Status moved = fs_.Rename(file, name);
+    if (moved.code != kErrFileExists) return moved;
+  }
+  return Status::Fail(kErrFileExists, "Too many damaged copies of " + file);
 }
 
 FileRegistry::Root& FileRegistry::Fresh(std::size_t index) {
@@ -121,6 +142,8 @@ std::int32_t FileRegistry::Target(HKEY key, const std::string& subKey, std::uint
   target = OpenKey{parent->root, parent->path, access};
   target.path.insert(target.path.end(), extra.begin(), extra.end());
   parentAccess = parent->access;
+  // A path that starts with the separator names no key below `key`.
+  if (!subKey.empty() && subKey.front() == '\\') return ERROR_BAD_PATHNAME;
   if (!IsValidKeyPath(target.path)) return badPath;
   if (!Fresh(parent->root).tree.FindPath(parent->path)) return ERROR_KEY_DELETED;
   return ERROR_SUCCESS;

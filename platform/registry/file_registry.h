@@ -2,8 +2,10 @@
 // The registry of the user, kept in files: one store file per root in a directory of the
 // user's configuration. A root's file is read when the root is first used and read again
 // whenever it changed on disk (another instance of the program saved it); every change is
-// saved at once and atomically, so the file always holds a whole tree. A store file that
-// cannot be understood is set aside as "<file>.damaged" and the root starts empty.
+// saved at once and atomically, so the file always holds a whole tree. A store file that is
+// damaged keeps every key and value that can be read: the file is set aside under a name of
+// its own ("<file>.damaged", then "<file>.2.damaged", ...; an earlier copy is never replaced)
+// and what was read is saved in its place.
 
 #include <array>
 #include <cstdint>
@@ -61,6 +63,7 @@ class FileRegistry : public Registry {
                       OpenKey& target, std::uint32_t& parentAccess);
   Root& Fresh(std::size_t root);
   void Load(Root& root);
+  Status SetAside(const std::string& file);
   std::int32_t Save(Root& root, const RegistryKey& newTree);
   HKEY NewHandle(OpenKey key);
 

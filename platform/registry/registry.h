@@ -46,7 +46,8 @@ inline constexpr std::int32_t ERROR_INVALID_HANDLE = 6;
 inline constexpr std::int32_t ERROR_WRITE_FAULT = 29;
 inline constexpr std::int32_t ERROR_INVALID_PARAMETER = 87;
 inline constexpr std::int32_t ERROR_DISK_FULL = 112;
-inline constexpr std::int32_t ERROR_MORE_DATA = 234;  // the buffer is smaller than the value
+inline constexpr std::int32_t ERROR_BAD_PATHNAME = 161;  // a key path that starts with "\"
+inline constexpr std::int32_t ERROR_MORE_DATA = 234;     // the buffer is smaller than the value
 inline constexpr std::int32_t ERROR_KEY_DELETED = 1018;
 
 // Limits of names and depth.
@@ -64,7 +65,8 @@ class Registry {
   virtual std::int32_t RegCreateKeyExA(HKEY key, const std::string& subKey, std::uint32_t options,
                                        std::uint32_t access, HKEY* result, std::uint32_t* disposition) = 0;
 
-  // Opens an existing key; an empty `subKey` opens `key` itself again.
+  // Opens an existing key; an empty `subKey` opens `key` itself again. For both calls a
+  // `subKey` that starts with "\" is ERROR_BAD_PATHNAME.
   virtual std::int32_t RegOpenKeyExA(HKEY key, const std::string& subKey, std::uint32_t access,
                                      HKEY* result) = 0;
 

@@ -104,27 +104,32 @@ bool ParseValueLine(std::string_view line, RegistryValue& value) {
   return true;
 }
 
-// One key line: [name\name\...]; "[]" is the root. Returns the key, created when missing.
+// One key line: [name\name\...]; "[]" is the root. Returns the key, created when missing; a line
+// that is not a whole key path creates nothing.
 RegistryKey* ParseKeyLine(std::string_view line, RegistryKey& root) {
   if (line.size() < 2 || line.front() != '[' || line.back() != ']') return nullptr;
   std::string_view inner = line.substr(1, line.size() - 2);
-  RegistryKey* key = &root;
-  if (inner.empty()) return key;
-  std::size_t depth = 0;
-  std::size_t start = 0;
-  while (true) {
+  std::vector<std::string> names;
+  for (std::size_t start = 0; !inner.empty();) {
     std::size_t end = inner.find('\\', start);
     if (end == std::string_view::npos) end = inner.size();
     auto name = Unescape(inner.substr(start, end - start));
     if (!name || name->empty() || name->size() > kMaxKeyNameLength || name->find('\\') != std::string::npos)
       return nullptr;
-    if (++depth > kMaxKeyDepth) return nullptr;
-    bool created = false;
-    key = &key->SubkeyFor(*name, created);
-    if (end == inner.size()) return key;
+    if (names.size() == kMaxKeyDepth) return nullptr;
+    names.push_back(std::move(*name));
+    if (end == inner.size()) break;
     start = end + 1;
   }
+  RegistryKey* key = &root;
+  for (const std::string& name : names) {
+    bool created = false;
+    key = &key->SubkeyFor(name, created);
+  }
+  return key;
 }
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 }  // namespace
 
@@ -141,46 +146,55 @@ std::string FormatRegistryStore(const RegistryKey& root) {
 Result<RegistryKey> ParseRegistryStore(std::string_view bytes) {
   RegistryKey root;
   RegistryKey* current = nullptr;
-  bool signed_ = false;
   bool ended = false;
   std::size_t lineNo = 0;
   std::size_t pos = 0;
-  auto fail = [&](const char* what) {
-    return Result<RegistryKey>::Fail(kErrInvalidData, "line " + std::to_string(lineNo) + ": " + what);
+  Status damage;
+  const auto note = [&](const char* what) {
+    if (damage.ok()) damage = Status::Fail(kErrInvalidData, "line " + std::to_string(lineNo) + ": " + what);
   };
   while (pos < bytes.size()) {
     std::size_t end = bytes.find('\n', pos);
+    ++lineNo;
     if (end == std::string_view::npos) {
-      ++lineNo;
-      return fail("line without an end");
+      // A file cut short: its last line still counts when it is whole.
+      note("line without an end");
+      end = bytes.size();
     }
     std::string_view line = bytes.substr(pos, end - pos);
     pos = end + 1;
-    ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (ended) return fail("text after the end line");
-    if (!signed_) {
-      if (line != kRegistryStoreSignature) return fail("not a registry store");
-      signed_ = true;
-      continue;
+    if (lineNo == 1) {
+      if (line == kRegistryStoreSignature) continue;
+      note("not a registry store");
+    }
+    if (ended) {
+      // An editor's blank line after the end is harmless; any other text is damage, but
+      // whatever it holds that reads as keys and values is kept.
+      if (IsBlankLine(line)) continue;
+      note("text after the end line");
     }
     if (line == kEndLine) {
       ended = true;
       continue;
     }
     if (!line.empty() && line.front() == '[') {
-      // A key line opens (or reopens) the key that the value lines below it belong to.
+      // A key line opens (or reopens) the key that the value lines below it belong to; the
+      // values below a damaged key line belong to no known key and are passed over.
       current = ParseKeyLine(line, root);
-      if (!current) return fail("bad key line");
+      if (!current) note("bad key line");
       continue;
     }
     RegistryValue value;
-    if (!current || !ParseValueLine(line, value)) return fail("bad value line");
+    if (!current || !ParseValueLine(line, value)) {
+      note("bad value line");
+      continue;
+    }
     current->SetValue(value.name, value.type, std::move(value.data));
   }
-  if (!signed_) return Result<RegistryKey>::Fail(kErrInvalidData, "empty registry store");
-  if (!ended) return Result<RegistryKey>::Fail(kErrInvalidData, "registry store cut short");
-  return Result<RegistryKey>::Of(std::move(root));
+  if (lineNo == 0) note("empty registry store");
+  if (!ended) note("registry store cut short");
+  return {std::move(root), std::move(damage)};
 }
 
 }  // namespace zelto

@@ -24,8 +24,10 @@ namespace zelto {
 
 inline constexpr std::string_view kRegistryStoreSignature = "ZELTO-REGISTRY 1";
 
-// Reads a store file. Any deviation from the form above is a failure (kErrInvalidData) whose
-// message names the line.
+// Reads a store file. Any deviation from the form above, except blank lines after the end
+// line, is a failure (kErrInvalidData) whose message names the first damaged line; its value
+// still holds every key and value that could be read (lines that cannot be read are passed
+// over, and so are the values below a key line that cannot be read).
 Result<RegistryKey> ParseRegistryStore(std::string_view bytes);
 
 // Writes the tree of one root in the form above.

@@ -15,6 +15,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 // UTF-8 to Windows-1252; a character outside the code page, or a malformed sequence, becomes "?".
 std::string Utf8ToAnsi(std::string_view utf8);
 
+// Appends the UTF-8 form of one code point (up to U+10FFFF).
+void AppendUtf8(std::string& out, char32_t cp);
+
 // One Windows-1252 byte as a Unicode code point.
 char32_t AnsiToCodePoint(unsigned char byte);
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include "platform/core/rounding.h"
 
 namespace zelto {
@@ -39,6 +40,10 @@ int TwipsToPixelsX(double twips) { return TwipsToPixels(twips, TwipsPerPixelX())
 int TwipsToPixelsY(double twips) { return TwipsToPixels(twips, TwipsPerPixelY()); }
 double PixelsToTwipsX(int pixels) { return PixelsToTwips(pixels, TwipsPerPixelX()); }
 double PixelsToTwipsY(int pixels) { return PixelsToTwips(pixels, TwipsPerPixelY()); }
+
+void PlaceTwips(QWidget& w, double left, double top, double width, double height) {
+  w.setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
 
 double ScreenWidthTwips() {
   QScreen* s = Primary();

@@ -163,10 +163,16 @@ void frmKaraoke::mnufileAggiornaDB_Click() {}
 void frmKaraoke::mnuVisMixer_Click() {}
 void frmKaraoke::mnuVisCalibratura_Click() {}
 void frmKaraoke::mnuVisInfo_Click() {}
-void frmKaraoke::mnuVisOpzioni_Click() {}
 void frmKaraoke::mnuHelpWebHome_Click() {}
 void frmKaraoke::mnuHelpWebLinks_Click() {}
 void frmKaraoke::mnuHelpAbout_Click() {}
+
+// The dialog saves what OK changed; the words take the settings then, also after a Cancel.
+void frmKaraoke::mnuVisOpzioni_Click() {
+  if (options_ != nullptr) options_->MostraModale();
+  ApplicaConfig();
+  SincronizzaTesto();
+}
 
 void frmKaraoke::tmrLogo_Timer() {
   ++FotogrammaLogo;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "library/song_chooser.h"
+#include "options/options_dialog.h"
 #include "platform/fs/file_system.h"
 #include "platform/registry/registry.h"
 #include "platform/sequencer/mmcontrol.h"
@@ -128,6 +129,8 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
 
   // The chooser the Open command shows; none until the library is attached.
   void SetSongChooser(SongChooser* chooser) { chooser_ = chooser; }
+  // The dialog the Options command shows; none until the options are attached.
+  void SetOptionsDialog(OptionsDialog* dialog) { options_ = dialog; }
 
   // Called after a status notification fired event `i` of the timeline (benchmarks).
   std::function<void(int)> onEventoMostrato;
@@ -199,6 +202,7 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   // This window and its toolbar as the rebar sees them.
   std::unique_ptr<WidgetObject> rebarWindow_;
   std::unique_ptr<WidgetObject> rebarToolbar_;
+  OptionsDialog* options_ = nullptr;
   WordsRenderer renderer_;
   int logoShown_ = -1;
 };

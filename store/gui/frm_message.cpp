@@ -1,5 +1,6 @@
 #include "store/gui/frm_message.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,7 @@ FrmMessage* frmMessage = nullptr;
 
 FrmMessage::FrmMessage() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QString());
-  resize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
+  setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
 
   pnlMessage = new QLabel(this);
   pnlMessage->setObjectName("pnlMessage");
@@ -38,15 +39,45 @@ FrmMessage::FrmMessage() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint
   Cancelled = 0;
 }
 
+QMargins FrmMessage::FrameMargins() const {
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
 void FrmMessage::SetOuterHeight(int twips) {
-  const int frame = frameGeometry().height() - height();
-  resize(width(), TwipsToPixelsY(twips) - frame);
+  outerHeightTwips_ = twips;
+  ApplyOuterHeight();
+}
+
+void FrmMessage::ApplyOuterHeight() {
+  const QMargins frame = FrameMargins();
+  setFixedSize(width(), TwipsToPixelsY(outerHeightTwips_) - frame.top() - frame.bottom());
 }
 
 void FrmMessage::CentreAtDesignSize() {
-  const QRect outer = frameGeometry();
-  CentraForm(*this, QSize(TwipsToPixelsX(kClientWidth) + outer.width() - width(),
-                          TwipsToPixelsY(kClientHeight) + outer.height() - height()));
+  const QMargins frame = FrameMargins();
+  fittedFrame_ = frame;
+  CentraForm(*this, QSize(TwipsToPixelsX(kClientWidth) + frame.left() + frame.right(),
+                          TwipsToPixelsY(kClientHeight) + frame.top() + frame.bottom()));
+  centredAt_ = pos();
+}
+
+bool FrmMessage::event(QEvent* e) {
+  const bool handled = QWidget::event(e);
+  if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) FitToFrame();
+  return handled;
+}
+
+void FrmMessage::FitToFrame() {
+  const QMargins frame = FrameMargins();
+  if (frame == fittedFrame_) return;
+  fittedFrame_ = frame;
+  // The centring at design size was worked out without this frame: it is done again, unless
+  // the window has been moved since. The outer height is kept whatever the frame.
+  if (pos() == centredAt_) CentreAtDesignSize();
+  if (outerHeightTwips_ > 0) ApplyOuterHeight();
 }
 
 void FrmMessage::cmdCancel_Click() {

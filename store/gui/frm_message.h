@@ -3,6 +3,8 @@
 // panel while a long operation runs, with an optional Cancel button whose click the operation
 // may read in `Cancelled`. The operation keeps serving window events, which is when it paints.
 
+#include <QMargins>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 
@@ -29,18 +31,30 @@ class FrmMessage : public QWidget {
   // Loads the window: design size, centred on the screen, `Cancelled` cleared.
   FrmMessage();
 
-  // Sets the window's outer height (frame included) in twips.
+  // Sets the window's outer height (frame included) in twips, and keeps it when the frame
+  // changes.
   void SetOuterHeight(int twips);
-  // Moves the window to where centring puts it at its design size. The frame of a window is
-  // known only once it is on screen, so the first showing places it again.
+  // Moves the window to where centring puts it at its design size.
   void CentreAtDesignSize();
 
   QLabel* pnlMessage = nullptr;
   QPushButton* cmdCancel = nullptr;
   std::int16_t Cancelled = 0;  // -1 once Cancel was clicked
 
+ protected:
+  // The frame around the window, in pixels. A window manager adds it some time after the
+  // window is shown (none before), so the geometry is fitted again whenever it changes.
+  virtual QMargins FrameMargins() const;
+  bool event(QEvent* e) override;
+
  private:
   void cmdCancel_Click();
+  void FitToFrame();
+  void ApplyOuterHeight();
+
+  int outerHeightTwips_ = 0;  // 0: the client keeps its own height
+  QMargins fittedFrame_;      // the frame the geometry was worked out for
+  QPoint centredAt_;          // where the centring put the window
 };
 
 // The loaded wait box, or nullptr when it is not loaded.

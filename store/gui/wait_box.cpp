@@ -9,18 +9,15 @@
 namespace zelto {
 
 void MostraMessaggio(const std::string& text, bool allowCancel) {
-  const bool loading = frmMessage == nullptr;
-  if (loading) frmMessage = new FrmMessage();
+  if (!frmMessage) frmMessage = new FrmMessage();
   frmMessage->pnlMessage->setText(QString::fromStdString(text));
   if (!allowCancel) {
     frmMessage->cmdCancel->hide();
     frmMessage->SetOuterHeight(FrmMessage::kHeightWithoutCancel);
   }
+  // The box fits its place and outer height to the frame once the window manager has put one
+  // around it.
   frmMessage->show();
-  // The frame of a window is known once it is on screen: keep the place and the outer height
-  // exact.
-  if (loading) frmMessage->CentreAtDesignSize();
-  if (!allowCancel) frmMessage->SetOuterHeight(FrmMessage::kHeightWithoutCancel);
 }
 
 void NascondiMessaggio() {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <filesystem>
+
 #include "tests/converter/conversion_fixture.h"
 
 namespace zelto::test {
@@ -114,7 +117,7 @@ TEST_F(FailuresTest, ADivisionOfZeroWithoutTextEventsIsNoFailure) {
   EXPECT_FALSE(r.recognised);
 }
 
-TEST_F(FailuresTest, ACreateFailureIsAWriteFailureThatCanBeRetried) {
+TEST_F(FailuresTest, AWriteRefusedOnceIsAWriteFailureThatCanBeRetried) {
   fs.fault = FaultyFileSystem::Fail(FsOp::kWriteFileAtomic, ".zlt", kErrPermissionDenied, 1);
   answers = {FailureAnswer::kRetry};
   const ConversionOutcome r = Convert(KaraokeFile({{10, "\\a"}}));
@@ -135,20 +138,98 @@ TEST_F(FailuresTest, ACancelledWriteFailureLeavesTheOldFile) {
   EXPECT_FALSE(reader.IsOpen());
 }
 
-TEST_F(FailuresTest, AFullDiskAtTheEndIsAConversionFailureAndClaimsNothing) {
-  // The file is created, then every later write fails.
-  int writes = 0;
-  fs.fault = [&writes](FsOp op, const std::string&) {
-    if (op == FsOp::kWriteFileAtomic && ++writes > 1) return Status::Fail(kErrDiskFull, "disk full");
-    return Status::Ok();
+// A full disk: a write that needs room fails, an empty file still fits.
+class FullDisk : public FaultyFileSystem {
+ public:
+  int failuresLeft = 0;  // -1: full for good
+
+  Status WriteFileAtomic(const std::string& p, const std::string& bytes) override {
+    if (Full(bytes)) return Status::Fail(kErrDiskFull, "disk full");
+    return FaultyFileSystem::WriteFileAtomic(p, bytes);
+  }
+  Status WriteFile(const std::string& p, const std::string& bytes) override {
+    if (Full(bytes)) return Status::Fail(kErrDiskFull, "disk full");
+    return FaultyFileSystem::WriteFile(p, bytes);
+  }
+
+ private:
+  bool Full(const std::string& bytes) {
+    if (bytes.empty() || failuresLeft == 0) return false;
+    if (failuresLeft > 0) --failuresLeft;
+    return true;
+  }
+};
+
+TEST_F(FailuresTest, AFullDiskWhenTheFileIsPutInPlaceIsAWriteFailureThatCanBeRetried) {
+  const struct {
+    const char* what;
+    int diskFullFor;  // writes that fail; -1: all
+    std::deque<FailureAnswer> answers;
+    std::size_t told;
+    bool recognised;
+  } cases[] = {
+      {"room is made before Retry", 1, {FailureAnswer::kRetry}, 1, true},
+      {"the user cancels", -1, {}, 1, false},
+      {"still full after a Retry, then cancelled",
+       -1,
+       {FailureAnswer::kRetry, FailureAnswer::kCancel},
+       2,
+       false},
   };
-  answers = {FailureAnswer::kRetry};
-  const ConversionOutcome r = Convert(KaraokeFile({{10, "\\a"}}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FullDisk disk;
+    Midifile midi{disk};
+    KarConverter conv{midi, disk, [] { return CivilDate{9, 3, 2024}; }};
+    tmp.Write("song.kar", KaraokeFile({{10, "\\a"}}));
+    tmp.Write("song.zlt", "old content");
+    disk.failuresLeft = c.diskFullFor;
+    failures.clear();
+    answers = c.answers;
+    const ConversionOutcome r = conv.Converti(tmp / "song.kar", tmp.path(), "song", Handler());
+    ASSERT_EQ(failures.size(), c.told);
+    for (const ConversionFailure& f : failures) {
+      EXPECT_EQ(f.kind, FailureClass::kWrite);
+      EXPECT_EQ(f.status.code, kErrDiskFull);
+    }
+    EXPECT_EQ(r.recognised, c.recognised);
+    EXPECT_EQ(r.failure.has_value(), !c.recognised);
+    if (c.recognised) {
+      EXPECT_EQ(EventLines(), (std::vector<std::string>{"0000001a", "00010021"}));
+    } else {
+      EXPECT_EQ(tmp.Read("song.zlt"), "old content");  // a write the user gave up is not tried again
+    }
+    EXPECT_FALSE(midi.IsOpen());
+    EXPECT_EQ(conv.Stato().FileUscita, 0);
+  }
+}
+
+TEST_F(FailuresTest, AMissingDirectoryIsAWriteFailureBeforeAnythingIsConverted) {
+  const std::string source = tmp / "song.kar";
+  tmp.Write("song.kar", KaraokeFile({{10, "\\a"}}));
+  const std::string target = tmp / "gone/";
+  const FailureHandler makeItAndRetry = [&](const ConversionFailure& f) {
+    failures.push_back(f);
+    std::filesystem::create_directory(target);
+    return FailureAnswer::kRetry;
+  };
+  const ConversionOutcome r = converter.Converti(source, target, "song", makeItAndRetry);
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].kind, FailureClass::kConversion);
-  EXPECT_EQ(failures[0].status.code, kErrDiskFull);
-  EXPECT_FALSE(r.recognised);
-  EXPECT_EQ(tmp.Read("song.zlt"), "");
+  EXPECT_EQ(failures[0].kind, FailureClass::kWrite);
+  EXPECT_EQ(failures[0].status.code, kErrPathNotFound);
+  EXPECT_TRUE(r.recognised);
+  EXPECT_TRUE(tmp.Exists("gone/song.zlt"));
+}
+
+TEST_F(FailuresTest, AConversionFlushesTheDiskAtMostTwice) {
+  // Each atomic write or copy flushes the file and its directory; a plain write, a rename and
+  // a replacement flush once.
+  const ConversionOutcome r = Convert(KaraokeFile({{10, "\\Hel"}, {12, "lo"}, {30, "\\Bye"}}));
+  ASSERT_TRUE(r.recognised);
+  const int flushes = 2 * fs.Calls(FsOp::kWriteFileAtomic) + 2 * fs.Calls(FsOp::kCopy) +
+                      fs.Calls(FsOp::kWriteFile) + fs.Calls(FsOp::kRename) + fs.Calls(FsOp::kReplace);
+  EXPECT_LE(flushes, 2);
+  EXPECT_EQ(EventLines().size(), 5u);  // two pages, three steps: the whole file is there
 }
 
 TEST_F(FailuresTest, WithoutAHandlerTheFirstFailureEndsThePass) {

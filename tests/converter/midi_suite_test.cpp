@@ -1,11 +1,14 @@
 // The converter over the collection of damaged and unusual MIDI files: each ends normally (none
-// of them carries an "@K" tag, so none is recognised) or in an opening failure.
+// of them carries an "@K" tag, so none is recognised) with what it holds of words written, or
+// in an opening failure.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/converter/conversion_fixture.h"
 
@@ -33,9 +36,12 @@ TEST_F(MidiSuiteConversionTest, EveryFileEndsNormallyOrFailsToOpen) {
       EXPECT_EQ(r.failure->kind, FailureClass::kOpening);
       EXPECT_EQ(r.failure->status.code, kErrInvalidData);
       EXPECT_FALSE(tmp.Exists(base + ".zlt"));
-    } else {
+    } else if (name != "test-karaoke-kar.mid") {
+      // None of them starts a page: the file holds its first line and nothing else.
       EXPECT_FALSE(r.failure) << r.failure->status.message;
-      EXPECT_EQ(tmp.Read(base + ".zlt").substr(0, 13), "Sorvalindo1.0");
+      EXPECT_EQ(tmp.Read(base + ".zlt"),
+                "Sorvalindo1.0 - converted from a MIDI karaoke file by Zelto Player\r\n");
+      EXPECT_EQ(r.eventLines, 0);
     }
     EXPECT_FALSE(reader.IsOpen());
   }
@@ -52,7 +58,39 @@ TEST_F(MidiSuiteConversionTest, TheKaraokeFileWithoutItsTagStillGivesItsWords) {
   const std::vector<std::string> body = Body("mary.zlt");
   ASSERT_FALSE(body.empty());
   EXPECT_EQ(body[0], "*TIMary Was A Little Lame");
-  EXPECT_GT(r.eventLines, 20);
+  // Two pages of the song's words, each followed by its highlight steps, which grow to the
+  // whole page at times that never go back.
+  const std::vector<std::string> pages = {"Mary was a little lame,$ELittle lame,$ELittle lame,",
+                                          "Mary was a little lame,$EA little lame was she!"};
+  std::vector<std::string> seen;
+  std::size_t lastCount = 0, pageLength = 0;
+  int lastTime = -1, events = 0;
+  for (std::size_t i = 1; i < body.size(); ++i) {
+    const std::string& line = body[i];
+    ASSERT_GE(line.size(), 7u) << line;
+    ++events;
+    const int time = std::stoi(line.substr(0, 5));
+    EXPECT_GE(time, lastTime) << line;
+    lastTime = time;
+    if (line.substr(5, 2) == "01") {
+      if (!seen.empty()) {
+        EXPECT_EQ(lastCount, pageLength) << "the steps of a page end at its length";
+      }
+      seen.push_back(line.substr(7));
+      pageLength = seen.back().size();
+      lastCount = 0;
+    } else {
+      ASSERT_EQ(line.substr(5, 2), "02") << line;
+      const std::size_t count = std::stoul(line.substr(7));
+      EXPECT_GT(count, lastCount) << line;
+      EXPECT_LE(count, pageLength) << line;
+      lastCount = count;
+    }
+  }
+  EXPECT_EQ(lastCount, pageLength);
+  EXPECT_EQ(seen, pages);
+  EXPECT_EQ(events, 28);
+  EXPECT_EQ(r.eventLines, 28);
 }
 
 }  // namespace

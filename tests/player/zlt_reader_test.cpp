@@ -1,7 +1,9 @@
 #include "player/zlt_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -262,6 +264,35 @@ TEST_F(ZltReaderTest, OpenFailuresSayErrorOpening) {
     EXPECT_EQ(ui.shown[0].style, 0);
     EXPECT_EQ(ui.shown[0].title, "Zelto Player 98");
     EXPECT_EQ(hooks.calls, kHookCalls);
+  }
+}
+
+TEST_F(ZltReaderTest, AFailureOnceTheFileIsOpenIsAReadFailure) {
+  const struct {
+    const char* what;
+    int code;  // 0: the song file leads to a file whose first read fails on this machine
+    const char* message;
+  } cases[] = {
+      {"the disk fails while the file is read", 0, "Error reading "},
+      {"the drive fails while the file is read", kErrDeviceIo, "Error reading "},
+      {"the drive is not ready", kErrDiskNotReady, "Error opening "},
+      {"no permission", kErrPermissionDenied, "Error opening "},
+      {"gone between the test and the opening", kErrFileNotFound, "Error opening "},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir / "song.zlt");
+    if (c.code == 0) {
+      ASSERT_EQ(::symlink("/proc/self/mem", (dir / "song.zlt").c_str()), 0);  // address 0 is not mapped
+      fs.fault = nullptr;
+    } else {
+      dir.Write("song.zlt", "Sorvalindo1.0\r\n");
+      fs.fault = FaultyFileSystem::Fail(FsOp::kReadFile, ".ZLT", c.code);
+    }
+    ui.shown.clear();
+    EXPECT_FALSE(LeggiZlt(fs, ui, hooks, labels, base)) << c.what;
+    ASSERT_EQ(ui.shown.size(), 1u) << c.what;
+    EXPECT_EQ(ui.shown[0].text, c.message + base + ".ZLT!") << c.what;
+    EXPECT_EQ(ui.shown[0].style, 0) << c.what;
   }
 }
 

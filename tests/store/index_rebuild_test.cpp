@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,68 @@ TEST_F(RicostruisciIndiceTest, IndexedSongsKeepTheirPlacesAndEntriesWithoutAFile
   const std::vector<SongEntry> rebuilt = Songs();
   CaricaIndice(services);
   EXPECT_EQ(Songs(), rebuilt);
+}
+
+TEST_F(RicostruisciIndiceTest, NamesDifferingOnlyInCaseAreOneSongAndOthersAreTwo) {
+  const std::string uUpper =
+                        "\xC3\x9C"
+                        "ber",
+                    uLower =
+                        "\xC3\xBC"
+                        "ber",
+                    iGrave =
+                        "\xC3\x8C"
+                        "ber";
+  WriteSong(uUpper, {"*TIUber"});
+  WriteSong(iGrave, {"*TIIber"});  // another letter: another song
+  WriteSong(
+      "\xDC"
+      "ber",
+      {"*TIAnsi"});  // Über written on Windows: not UTF-8, another song
+  WriteSong("Song", {"*TICapital"});
+  WriteSong("song", {"*TISmall"});      // same name in other letter case: left out
+  WriteSong("\xCE\x9A", {"*TIKappa"});  // Κ
+  WriteSong("\xCE\xBA", {"*TIkappa"});  // κ: left out
+  const RebuildReport report = RicostruisciIndice(services);
+  EXPECT_TRUE(report.status.ok()) << report.status.message;
+  EXPECT_EQ(report.skipped, 2);
+  EXPECT_EQ(report.firstSkipped.code, kErrFileExists);
+
+  std::map<std::string, std::string> titles;
+  for (const SongEntry& e : Songs()) titles[e.FileName] = e.Title;
+  EXPECT_EQ(titles, (std::map<std::string, std::string>{{uUpper, "Uber"},
+                                                        {iGrave, "Iber"},
+                                                        {"\xDC"
+                                                         "ber",
+                                                         "Ansi"},
+                                                        {"Song", "Capital"},
+                                                        {"\xCE\x9A", "Kappa"}}));
+  // The entry of the song is found by every spelling of its name.
+  std::string t, a, al;
+  LeggiBrano(profile, uLower, t, a, al);
+  EXPECT_EQ(t, "Uber");
+  LeggiBrano(profile, "SONG", t, a, al);
+  EXPECT_EQ(t, "Capital");
+
+  // A second rebuild finds the same songs and leaves the same out.
+  const std::vector<SongEntry> first = Songs();
+  EXPECT_EQ(RicostruisciIndice(services).skipped, 2);
+  EXPECT_EQ(Songs(), first);
+}
+
+TEST_F(RicostruisciIndiceTest, ADatabaseDirectoryNamedInOtherLetterCaseIsThatDirectory) {
+  std::filesystem::create_directory(dir / "karaoke");
+  dir.Write("karaoke/song.zlt", "Sorvalindo1.0\r\n*TIInside\r\n0000001a\r\n");
+  Config.OpenDir = dir / "Karaoke/";
+  const RebuildReport report = RicostruisciIndice(services);
+  EXPECT_TRUE(report.status.ok()) << report.status.message;
+  EXPECT_EQ(report.skipped, 0) << report.firstSkipped.message;
+  EXPECT_EQ(Songs(), (std::vector<SongEntry>{{"song", "Inside", "", "?"}}));
+  EXPECT_EQ(dir.Read("karaoke/zelto.zix"), "[Songs]\r\nsong=Inside||?\r\n[Album]\r\n?=|\r\n");
+  CaricaIndice(services);
+  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_EQ(Songs(), (std::vector<SongEntry>{{"song", "Inside", "", "?"}}));
+  EXPECT_FALSE(dir.Exists("Karaoke"));
 }
 
 TEST_F(RicostruisciIndiceTest, WindowEventsAreServedAfterEveryFileAndEveryEntryUnderTheHourglass) {

@@ -123,6 +123,19 @@ TEST_F(RegistryWrappersTest, CreateAnswersWhetherTheKeyExists) {
   EXPECT_EQ(reg.OpenHandleCount(), 0u);
 }
 
+TEST_F(RegistryWrappersTest, APathThatStartsWithTheSeparatorReachesNoKey) {
+  ScriviValoreRegistro(reg, HKEY_CURRENT_USER, "Software", "v", std::string("x"), kTipoTesto);
+  EXPECT_FALSE(CreaChiaveRegistro(reg, HKEY_CURRENT_USER, "\\Software\\New"));
+  ScriviValoreRegistro(reg, HKEY_CURRENT_USER, "\\Software", "w", std::string("y"), kTipoTesto);
+  EXPECT_EQ(LeggiValoreRegistro(reg, HKEY_CURRENT_USER, "\\Software", "v"),
+            ValoreRegistro(std::string("#NULL#")));
+  EXPECT_EQ(LeggiValoreRegistro(reg, HKEY_CURRENT_USER, "Software", "w"),
+            ValoreRegistro(std::string("#NULL#")));
+  EXPECT_EQ(LeggiValoreRegistro(reg, HKEY_CURRENT_USER, "Software\\New", "v"),
+            ValoreRegistro(std::string("#NULL#")));
+  EXPECT_EQ(reg.OpenHandleCount(), 0u);
+}
+
 // A registry whose keys can be read with fewer rights but not opened with 0x3F.
 class NarrowRegistry : public FileRegistry {
  public:

@@ -70,41 +70,100 @@ TEST_F(SettingsTest, FirstRunGivesTheDefaultsAndCreatesTheDatabase) {
 }
 
 TEST_F(SettingsTest, StoredTextsConvertToTheirFields) {
-  Store("Colori", "Testo", std::string("255"));
-  Store("Colori", "Sfondo", std::string("letters"));
+  // Every field gets a text whose conversion differs from its default and from what an
+  // untouched record holds, or one that must give a default unlike what a misreading gives.
+  Store("Colori", "Testo", std::string("letters"));
+  Store("Colori", "Sfondo", std::string("255"));
   Store("Colori", "Selezione", std::string(""));
+  Store("Colori", "Ombreggiatura", std::string("1e3"));
   Store("Opzioni", "Compensazione", std::string("12.5"));
   Store("Finestra", "Top", std::string("13.5"));
   Store("Finestra", "Left", std::string("-300"));
   Store("Finestra", "Height", std::string("99999999999"));
-  Store("Finestra", "FullScreen", std::string("40000"));
+  Store("Finestra", "Width", std::string("+7000"));
+  Store("Finestra", "FullScreen", std::string("-1"));
   Store("Opzioni", "Ombra", std::string("0"));
   Store("Opzioni", "Salva", std::string("-1"));
   Store("Font", "Nome", std::string("Liberation Sans"));
-  Store("Font", "Grassetto", std::string("0"));
+  Store("Font", "Grassetto", std::string("40000"));
   Store("Font", "AutoFont", std::string("1"));
   Load();
-  EXPECT_EQ(Config.Testo, 255);
-  EXPECT_EQ(Config.Sfondo, 0) << "letters give the default";
+  EXPECT_EQ(Config.Testo, 8421376) << "letters give the default";
+  EXPECT_EQ(Config.Sfondo, 255);
   EXPECT_EQ(Config.Selezione, 16777215) << "an empty text gives the default";
+  EXPECT_EQ(Config.Ombreggiatura, 8421504) << "an exponent gives the default";
   EXPECT_EQ(Config.Compensazione, 12);
   EXPECT_EQ(Config.Top, 14);
   EXPECT_EQ(Config.Left, -300);
   EXPECT_EQ(Config.Height, 5800) << "out of range gives the default";
-  EXPECT_EQ(Config.FullScreen, 0) << "out of 16-bit range gives the default";
+  EXPECT_EQ(Config.Width, kScreenTwips) << "a plus sign gives the default";
+  EXPECT_EQ(Config.FullScreen, -1);
   EXPECT_EQ(Config.Ombra, 0);
   EXPECT_EQ(Config.Salva, -1);
   EXPECT_EQ(Config.Nome, "Liberation Sans");
-  EXPECT_EQ(Config.Grassetto, 0);
+  EXPECT_EQ(Config.Grassetto, -1) << "out of 16-bit range gives the default";
   EXPECT_EQ(Config.AutoFont, 1) << "a whole-number flag keeps the number stored";
-  EXPECT_EQ(Config.Ombreggiatura, 8421504);
 }
 
-TEST_F(SettingsTest, AutoplayIsATruthValue) {
+TEST(SettingConversions, AWholeNumberIsDigitsWithAnOptionalMinusAndFraction) {
+  // The default 77 is no value any of these texts could be misread as.
+  const struct {
+    std::string text;
+    std::int32_t whole;
+  } cases[] = {
+      {"8421376", 8421376},
+      {"-1", -1},
+      {" 5 ", 5},
+      {"\t6", 6},
+      {"12.5", 12},
+      {"13.5", 14},
+      {"-2.5", -2},
+      {".5", 0},
+      {"5.", 5},
+      {"-0", 0},
+      {"1e3", 77},
+      {"1E3", 77},
+      {"2e-1", 77},
+      {"+5", 77},
+      {"+0", 77},
+      {"", 77},
+      {"-", 77},
+      {"abc", 77},
+      {"12abc", 77},
+      {"1 2", 77},
+      {"&H10", 77},
+      {"0x10", 77},
+      {"2147483648", 77},
+      {"-2147483648", -2147483647 - 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WholeSetting32(c.text, 77), c.whole) << '"' << c.text << '"';
+  const struct {
+    std::string text;
+    std::int16_t whole;
+  } shorts[] = {{"-1", -1}, {"32767", 32767}, {"32768", 77}, {"-32769", 77}, {"1e2", 77}, {"+1", 77}};
+  for (const auto& c : shorts) EXPECT_EQ(WholeSetting16(c.text, 77), c.whole) << '"' << c.text << '"';
+}
+
+TEST(SettingConversions, ATruthValueIsAnyNumberOtherThanZero) {
+  const struct {
+    std::string text;
+    std::int16_t def;
+    std::int16_t value;
+  } cases[] = {
+      {"0", -1, 0}, {"  0 ", -1, 0}, {"-0", -1, 0},   {"-1", 0, -1}, {"1", 0, -1}, {"0.4", 0, -1},
+      {"7", 0, -1}, {"yes", 0, 0},   {"yes", -1, -1}, {"", 0, 0},    {"", -1, -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TruthSetting(c.text, c.def), c.value) << '"' << c.text << "\" with default " << c.def;
+}
+
+TEST_F(SettingsTest, AutoplayIsLoadedAsATruthValue) {
+  // The default is true: only texts that load as false, or as true after a false one, tell
+  // whether the stored value was read.
   const struct {
     std::string stored;
     std::int16_t loaded;
-  } cases[] = {{"0", 0}, {"-1", -1}, {"1", -1}, {"0.4", -1}, {"  0 ", 0}, {"yes", -1}, {"", -1}};
+  } cases[] = {{"0", 0}, {"1", -1}, {"  0 ", 0}, {"-1", -1}, {"-0", 0}, {"0.4", -1}};
   for (const auto& c : cases) {
     Store("Opzioni", "Autoplay", c.stored);
     Load();

@@ -118,6 +118,38 @@ TEST_F(SongIndexTest, ScriviBranoWritesTheEntryAndItsAlbumInOneReplacement) {
   EXPECT_EQ(t + "/" + a + "/" + al, "Ti/tle/Au|Rock");  // nothing is escaped
 }
 
+TEST_F(SongIndexTest, ALineBreakInATextIsWrittenAsABlank) {
+  ASSERT_TRUE(ScriviBrano(profile, "song", "Two\r\nlines", "Au\nthor", "Al\rbum").ok());
+  EXPECT_EQ(Index(), "[Songs]\r\nsong=Two  lines|Au thor|Al bum\r\n[Album]\r\nAl bum=|\r\n");
+  ASSERT_TRUE(RegistraAlbum(profile, "New\nalbum").ok());
+  std::string t, a, al;
+  LeggiBrano(profile, "song", t, a, al);
+  EXPECT_EQ(t + "/" + a + "/" + al, "Two  lines/Au thor/Al bum");
+  EXPECT_NE(LeggiChiaveIndice(profile, "Album", "New album", ""), "");
+}
+
+TEST_F(SongIndexTest, SongKeysCompareAsFileNamesDo) {
+  const std::string uUpper =
+                        "\xC3\x9C"
+                        "ber",
+                    uCaps =
+                        "\xC3\x9C"
+                        "BER",
+                    iGrave =
+                        "\xC3\x8C"
+                        "ber";
+  ASSERT_TRUE(ScriviBrano(profile, uUpper, "U", "", "?").ok());
+  ASSERT_TRUE(ScriviBrano(profile, iGrave, "I", "", "?").ok());  // another name: another key
+  ASSERT_TRUE(ScriviBrano(profile, uCaps, "U2", "", "?").ok());  // the same name: the same key
+  EXPECT_EQ(LeggiChiaveIndice(profile, "Songs", "", ""), uUpper + '\0' + iGrave + '\0');
+  EXPECT_EQ(LeggiChiaveIndice(profile, "Songs",
+                              "\xC3\xBC"
+                              "ber",
+                              ""),
+            "U2||?");
+  EXPECT_EQ(LeggiChiaveIndice(profile, "Songs", iGrave, ""), "I||?");
+}
+
 TEST_F(SongIndexTest, ASongNameThatCannotBeAKeyWritesNothing) {
   for (const std::string name : {"", " lead", "trail ", "a=b", "[x]", ";x"}) {
     EXPECT_EQ(ScriviBrano(profile, name, "T", "A", "Rock").code, kErrInvalidData) << name;

@@ -1,6 +1,8 @@
 #include "store/zlt_header.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -160,6 +162,35 @@ TEST_F(ZltHeaderTest, AFailureAtAnyStepLeavesTheOldFileWhole) {
     EXPECT_FALSE(db.Exists("zelto.tmp")) << c.what;
     EXPECT_EQ(ui.pointer, vbArrow) << c.what;
   }
+}
+
+TEST_F(ZltHeaderTest, ALineBreakInANewValueIsWrittenAsABlank) {
+  db.Write("song.zlt", "Sorvalindo1.0\r\n*TIOld\r\n0000001a\r\n");
+  ASSERT_TRUE(ScriviIntestazione(fs, ui, "song", "Two\r\nlines", "Au\nthor", "Al\rbum").ok());
+  EXPECT_EQ(db.Read("song.zlt"), "Sorvalindo1.0\r\n*TITwo  lines\r\n*AUAu thor\r\n*ALAl bum\r\n0000001a\r\n");
+  EXPECT_EQ(Read("song"), (Header{"Two  lines", "Au thor", "Al bum"}));
+}
+
+TEST_F(ZltHeaderTest, ALinkedSongKeepsItsLinkAndTheFileItsPermissions) {
+  test::TempDir elsewhere;
+  elsewhere.Write("real.zlt", "Sorvalindo1.0\r\n0000001a\r\n");
+  ASSERT_EQ(::chmod((elsewhere / "real.zlt").c_str(), 0640), 0);
+  ASSERT_EQ(::symlink((elsewhere / "real.zlt").c_str(), (db / "linked.zlt").c_str()), 0);
+  db.Write("plain.zlt", "Sorvalindo1.0\r\n0000001a\r\n");
+  ASSERT_EQ(::chmod((db / "plain.zlt").c_str(), 0600), 0);
+  ASSERT_TRUE(ScriviIntestazione(fs, ui, "LINKED", "T", "A", "?").ok());
+  ASSERT_TRUE(ScriviIntestazione(fs, ui, "plain", "T", "A", "?").ok());
+  const std::string expected = "Sorvalindo1.0\r\n*TIT\r\n*AUA\r\n*AL?\r\n0000001a\r\n";
+  struct stat st;
+  ASSERT_EQ(::lstat((db / "linked.zlt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a copy";
+  EXPECT_EQ(elsewhere.Read("real.zlt"), expected);
+  ASSERT_EQ(::stat((elsewhere / "real.zlt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(db.Read("plain.zlt"), expected);
+  ASSERT_EQ(::stat((db / "plain.zlt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"linked.zlt", "plain.zlt"}));
 }
 
 TEST_F(ZltHeaderTest, AMissingSongFails) {

@@ -85,7 +85,9 @@ QtFilterList QtFileFilters(const std::string& filter, int filterIndex, const std
   return list;
 }
 
+// A chooser opened from a modal dialog stands over that dialog.
 QWidget* QtDialogBackend::Owner() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return parent_ != nullptr ? parent_ : QApplication::activeWindow();
 }
 

@@ -24,8 +24,8 @@ QtFilterList QtFileFilters(const std::string& filter, int filterIndex, const std
 
 class QtDialogBackend : public DialogBackend {
  public:
-  // The dialogs are modal over `parent`, or over the active window when it is null. `ui` shows
-  // the warning when a name that must exist does not.
+  // The dialogs are modal over the modal dialog open at the time, else over `parent`, else over
+  // the active window. `ui` shows the warning when a name that must exist does not.
   explicit QtDialogBackend(Ui& ui, QWidget* parent = nullptr) : ui_(ui), parent_(parent) {}
 
   Result<std::string> ChooseFile(const CommonDialogProperties& properties) override;

@@ -4,14 +4,17 @@
 #include <string>
 
 #include "library/gui/song_chooser_host.h"
+#include "options/gui/options_dialog_host.h"
 #include "platform/dialogs/gui/qt_dialog_backend.h"
 #include "platform/fs/file_system.h"
+#include "platform/profile/ini_profile.h"
 #include "platform/registry/file_registry.h"
 #include "platform/registry/user_directories.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/widgets/qt_ui.h"
 #include "platform/winapi/gui/qt_window_functions.h"
 #include "player/gui/karaoke_window.h"
+#include "store/number_text.h"
 #include "store/settings.h"
 
 int main(int argc, char** argv) {
@@ -36,11 +39,15 @@ int main(int argc, char** argv) {
   const std::string dataDirectory = zelto::DirectoryDatiProgramma();
   (void)zelto::MakeDirectories(fs, dataDirectory);
 
+  zelto::IniProfile profile(fs);
   zelto::frmKaraoke window({ui, fs, registry, sequencer, windows, dataDirectory});
-  zelto::QtDialogBackend dialogs(ui);
+  zelto::QtDialogBackend dialogs(ui, &window);
   // The chooser stands over the main window; the start-up loads it hidden.
-  zelto::SongChooserHost chooser({ui, fs, dialogs, nullptr}, &window);
+  zelto::SongChooserHost chooser({ui, fs, profile, dialogs, windows, nullptr}, &window);
   window.SetSongChooser(&chooser);
+  zelto::OptionsDialogWindow options({ui, fs, registry, profile, &chooser, zelto::UserDecimalSeparator()},
+                                     dialogs, &window);
+  window.SetOptionsDialog(&options);
   window.Form_Load(commandLine);
   return QApplication::exec();
 }

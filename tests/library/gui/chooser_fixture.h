@@ -15,30 +15,13 @@
 #include "library/gui/song_list_box.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/fs/file_system.h"
+#include "platform/profile/ini_profile.h"
+#include "platform/winapi/gui/qt_window_functions.h"
 #include "store/song_index.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_ui.h"
 
 namespace zelto::test {
-
-// Answers the file and colour choosers from a script, cancelled when it runs out, and keeps
-// the properties each showing was given.
-class ScriptedDialogs : public DialogBackend {
- public:
-  std::deque<Result<std::string>> files;
-  std::vector<CommonDialogProperties> asked;
-
-  Result<std::string> ChooseFile(const CommonDialogProperties& properties) override {
-    asked.push_back(properties);
-    if (files.empty()) return Result<std::string>::Fail(kErrDialogCancel, "Cancelled");
-    Result<std::string> r = files.front();
-    files.pop_front();
-    return r;
-  }
-  Result<std::int32_t> ChooseColour(const CommonDialogProperties& properties) override {
-    asked.push_back(properties);
-    return Result<std::int32_t>::Fail(kErrDialogCancel, "Cancelled");
-  }
-};
 
 // Records the index commands the chooser runs.
 class RecordingIndexCommands : public IndexCommands {
@@ -63,7 +46,7 @@ class ChooserTest : public ::testing::Test {
   // Loads the chooser hidden, as the start-up does, and answers it.
   frmSelectSong& Load() {
     host.Carica();
-    return *host.Finestra();
+    return *host.Window();
   }
 
   // The texts of the list's items, in list order, as UTF-8.
@@ -82,8 +65,10 @@ class ChooserTest : public ::testing::Test {
   ScriptedUi ui;
   LocalFileSystem fs;
   ScriptedDialogs dialogs;
+  IniProfile profile{fs};
+  QtWindowFunctions windows;
   RecordingIndexCommands commands;
-  SongChooserHost host{SelectSongServices{ui, fs, dialogs, &commands}};
+  SongChooserHost host{SelectSongServices{ui, fs, profile, dialogs, windows, &commands}};
 };
 
 }  // namespace zelto::test

@@ -143,7 +143,7 @@ TEST_F(ChooserTest, TabOrderRunsFromTheListToTheButtonsAndTheToolbar) {
 }
 
 TEST_F(ChooserTest, TheCaptionBeforeTheFirstFillAndOkDisabledAtCreation) {
-  frmSelectSong w(SelectSongServices{ui, fs, dialogs, nullptr});
+  frmSelectSong w(SelectSongServices{ui, fs, profile, dialogs, windows, nullptr});
   EXPECT_EQ(w.windowTitle(), "Song selection");
   EXPECT_FALSE(w.cmdOk->isEnabled());
   EXPECT_EQ(w.Tag, "");

@@ -241,17 +241,32 @@ TEST_F(ChooserTest, TheRandomSongOfOneIsAlwaysItAndOfTwoEachAboutHalfTheTime) {
   EXPECT_EQ(two.Tag, random);
 }
 
-TEST_F(ChooserTest, TheCommandsOfTheLibraryChangeNothingYet) {
+TEST_F(ChooserTest, SeparatorsAndOtherButtonsRunNothing) {
   SetSongs(kThree);
   frmSelectSong& w = Load();
-  for (QAction* a : {w.mnuDataAdd, w.mnuDataDelete, w.mnuFileOpenZlt, w.mnuFileProperties, w.mnuDataConvert})
-    a->trigger();
-  for (int b : {1, 2, 3, 5, 6, 7, 8, 12, 0, 15}) w.tlbBar_ButtonClick(b);
-  EXPECT_EQ(w.Tag, "2");
-  EXPECT_EQ(w.lstBrani->ListCount(), 3);
+  w.SelezionaBrano(3);
+  for (int b : {5, 8, 12, 0, 15, -1}) w.tlbBar_ButtonClick(b);
+  EXPECT_EQ(w.Tag, "3");
+  EXPECT_EQ(Selected(w), 3);
+  EXPECT_TRUE(w.tlbButtons[9]->isChecked());
   EXPECT_TRUE(ui.shown.empty());
-  EXPECT_TRUE(dialogs.asked.empty());
-  EXPECT_EQ(w.Comandi(), &commands);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(commands.calls.empty());
+  EXPECT_EQ(w.Commands(), &commands);
+}
+
+TEST_F(ChooserTest, ConvertEntryAndButtonSevenStartTheConverter) {
+  SetSongs(kThree);
+  frmSelectSong& w = Load();
+  const int selected = Selected(w);
+  w.mnuDataConvert->trigger();
+  w.tlbBar_ButtonClick(7);
+  // Each showed the KAR file chooser; cancelled, the command ends without a word.
+  const std::vector<CommonDialogProperties> shown = dialogs.Shown(test::ShownChooser::kFile);
+  ASSERT_EQ(shown.size(), 2u);
+  for (const CommonDialogProperties& p : shown) EXPECT_EQ(p.DialogTitle, "Select KAR file to be converted");
+  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_EQ(Selected(w), selected);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The main window's Open command with the chooser: the start-up loads the index and the
 // chooser hidden, Open shows it and loads, shows and plays what it hands back.
+#include <QAction>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -49,31 +50,49 @@ class OpenSongTest : public test::WindowTest {
   }
 
   test::ScriptedDialogs dialogs;
+  IniProfile profile{fs};
 };
 
 TEST_F(OpenSongTest, StartUpLoadsTheIndexAndTheChooserHiddenWithTheFirstTitleSelected) {
   Index("[Songs]\r\nzz=Zulu|Band|?\r\naa=Alpha|Band|Gold\r\n");
-  SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
   window->SetSongChooser(&host);
   window->Form_Load("");
   ASSERT_TRUE(ui.shown.empty()) << ui.shown[0].text;
   EXPECT_EQ(gSongCount, 2);
-  ASSERT_NE(host.Finestra(), nullptr);
-  EXPECT_FALSE(host.Finestra()->isVisible());
-  EXPECT_EQ(host.Finestra()->windowTitle(), "Song selection - 2 songs");
-  EXPECT_EQ(host.Finestra()->Tag, "2");
+  ASSERT_NE(host.Window(), nullptr);
+  EXPECT_FALSE(host.Window()->isVisible());
+  EXPECT_EQ(host.Window()->windowTitle(), "Song selection - 2 songs");
+  EXPECT_EQ(host.Window()->Tag, "2");
   EXPECT_EQ(host.BranoSelezionato(), 2);
-  host.Scarica();  // before the main window, its owner, goes
+  // The main window takes the chooser with it; the owner lives on without a window.
+  Make();
+  EXPECT_EQ(host.Window(), nullptr);
+  EXPECT_EQ(host.BranoSelezionato(), 2);
+}
+
+TEST_F(OpenSongTest, StartUpWithoutAnIndexSaysSoAndLoadsAnEmptyChooser) {
+  std::filesystem::remove(Database() + "zelto.zix");
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
+  window->SetSongChooser(&host);
+  window->Form_Load("");
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text.rfind("The karaoke index file does not exist", 0), 0u) << ui.shown[0].text;
+  EXPECT_EQ(ui.shown[0].style, 48);
+  EXPECT_EQ(gSongCount, 0);
+  ASSERT_NE(host.Window(), nullptr);
+  EXPECT_EQ(host.Window()->windowTitle(), "Song selection - 0 songs");
+  EXPECT_EQ(ui.pointer, vbDefault);
 }
 
 TEST_F(OpenSongTest, OkInTheChooserLoadsShowsAndPlaysTheSong) {
   DatabaseSong("first", "First");
   DatabaseSong("second", "Rock & Roll");
   Index("[Songs]\r\nfirst=First|Me|?\r\nsecond=Rock & Roll|Me|?\r\n");
-  SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
   window->SetSongChooser(&host);
   window->Form_Load("");
-  frmSelectSong& chooser = *host.Finestra();
+  frmSelectSong& chooser = *host.Window();
   EXPECT_EQ(chooser.lstBrani->List(1).toStdString(), "Rock & Roll (Me) - <None>");
   chooser.SelezionaBrano(2);
   // The user presses OK once the chooser is on screen.
@@ -95,19 +114,19 @@ TEST_F(OpenSongTest, AClosedChooserHandsBackNothingAndIsLoadedAgainOnItsNextUse)
   DatabaseSong("first", "First");
   DatabaseSong("second", "Second");
   Index("[Songs]\r\nfirst=First|Me|?\r\nsecond=Second|Me|?\r\n");
-  SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+  SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
   window->SetSongChooser(&host);
   window->Form_Load("");
-  host.Finestra()->SelezionaBrano(2);
-  host.Finestra()->mnuViewSort_Click(1);
-  QTimer::singleShot(0, host.Finestra(), [&] { host.Finestra()->close(); });
+  host.Window()->SelezionaBrano(2);
+  host.Window()->mnuViewSort_Click(1);
+  QTimer::singleShot(0, host.Window(), [&] { host.Window()->close(); });
   window->mnuFileLoad_Click();
   EXPECT_EQ(PercorsoBrano, "");
   EXPECT_TRUE(sequencer->FileName().empty());
-  EXPECT_EQ(host.Finestra(), nullptr);
+  EXPECT_EQ(host.Window(), nullptr);
   // Loaded again: by title, the first song selected.
   EXPECT_EQ(host.BranoSelezionato(), 1);
-  EXPECT_TRUE(host.Finestra()->tlbButtons[9]->isChecked());
+  EXPECT_TRUE(host.Window()->tlbButtons[9]->isChecked());
   host.Scarica();
 }
 
@@ -149,6 +168,12 @@ TEST_F(OpenSongTest, EachFormOfTheTagOpensItsSongOrNothing) {
     EXPECT_EQ(sequencer->Mode(), kMciModeStop) << c.what;  // autoplay off
   }
   EXPECT_TRUE(ui.shown.empty());
+  // The menu entry and toolbar button 1 both show the chooser.
+  const int shown = chooser.shown;
+  window->mnuFileLoad->trigger();
+  window->tlbButtons[1]->trigger();
+  EXPECT_EQ(chooser.shown, shown + 2);
+  EXPECT_EQ(window->mnuFileLoad->shortcut(), QKeySequence("Ctrl+O"));
 
   // With autoplay on, choosing nothing starts the song already loaded.
   Config.Autoplay = -1;
@@ -178,11 +203,11 @@ TEST_F(OpenSongTest, IndexEntriesWithoutAlbumOrWithoutSongsGiveTheirLists) {
   for (const auto& c : cases) {
     Make();
     Index(c.index);
-    SongChooserHost host({ui, fs, dialogs, nullptr}, window.get());
+    SongChooserHost host({ui, fs, profile, dialogs, windows, nullptr}, window.get());
     window->SetSongChooser(&host);
     window->Form_Load("");
     EXPECT_TRUE(ui.shown.empty()) << c.what;
-    frmSelectSong& w = *host.Finestra();
+    frmSelectSong& w = *host.Window();
     std::vector<std::string> items;
     for (int i = 0; i < w.lstBrani->ListCount(); ++i) items.push_back(w.lstBrani->List(i).toStdString());
     EXPECT_EQ(items, c.items) << c.what;

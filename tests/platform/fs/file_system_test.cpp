@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "tests/support/temp_dir.h"
 
@@ -26,13 +28,111 @@ TEST(FileSystem, NamesMatchWithoutRegardToCase) {
   EXPECT_FALSE(dir.Exists("SONG.ZLT"));
 }
 
-TEST(FileSystem, TwoNamesDifferingOnlyInCaseKeepTheExactName) {
+TEST(FileSystem, TwoNamesDifferingOnlyInCaseKeepTheExactNameElseTheFirstInByteOrder) {
+  // Made in both orders, so the order of the directory listing cannot decide.
+  for (const bool upperFirst : {false, true}) {
+    test::TempDir dir;
+    dir.Write(upperFirst ? "A.TXT" : "a.txt", upperFirst ? "2" : "1");
+    dir.Write(upperFirst ? "a.txt" : "A.TXT", upperFirst ? "1" : "2");
+    LocalFileSystem fs;
+    EXPECT_EQ(fs.ReadFile(dir / "a.txt").value, "1");
+    EXPECT_EQ(fs.ReadFile(dir / "A.TXT").value, "2");
+    EXPECT_EQ(fs.Resolve(dir / "a.Txt"), dir / "A.TXT");
+    EXPECT_EQ(fs.ReadFile(dir / "A.txt").value, "2");
+    EXPECT_TRUE(fs.FileExists(dir / "a.TXT").value);
+    ASSERT_TRUE(fs.WriteFileAtomic(dir / "a.Txt", "3").ok());
+    EXPECT_EQ(dir.Read("A.TXT"), "3");
+    EXPECT_EQ(dir.Read("a.txt"), "1");
+  }
+}
+
+TEST(FileSystem, NamesInAnyLanguageMatchWithoutRegardToCase) {
+  const struct {
+    const char* what;
+    std::string file, asked;
+    bool found;
+  } cases[] = {
+      {"small for capital",
+       "\xC3\x9C"
+       "ber.zlt",
+       "\xC3\xBC"
+       "ber.zlt",
+       true},  // Über, über
+      {"capitals for capital",
+       "\xC3\x9C"
+       "ber.zlt",
+       "\xC3\x9C"
+       "BER.ZLT",
+       true},  // Über, ÜBER
+      {"another letter",
+       "\xC3\x9C"
+       "ber.zlt",
+       "\xC3\x8C"
+       "ber.zlt",
+       false},  // Über, Ìber
+      {"C caron",
+       "\xC4\x8C"
+       "ajka.zlt",
+       "\xC4\x8D"
+       "AJKA.ZLT",
+       true},                                                 // Čajka, čAJKA
+      {"Greek kappa", "\xCE\x9A.zlt", "\xCE\xBA.zlt", true},  // Κ, κ
+      {"Windows-1252 name",
+       "\xDC"
+       "ber.zlt",
+       "\xFC"
+       "BER.ZLT",
+       true},  // Über in Windows-1252
+      {"Windows-1252 byte is not UTF-8",
+       "\xDC"
+       "ber.zlt",
+       "\xC3\xBC"
+       "ber.zlt",
+       false},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    dir.Write(c.file, "song");
+    LocalFileSystem fs;
+    EXPECT_EQ(fs.FileExists(dir / c.asked).value, c.found) << c.what;
+    EXPECT_EQ(fs.ReadFile(dir / c.asked).ok(), c.found) << c.what;
+    EXPECT_EQ(fs.List(dir.path(), c.asked).value.size(), c.found ? 1u : 0u) << c.what;
+  }
+}
+
+TEST(FileSystem, EveryDirectoryOfAPathMatchesWithoutRegardToCase) {
   test::TempDir dir;
-  dir.Write("a.txt", "1");
-  dir.Write("A.TXT", "2");
   LocalFileSystem fs;
-  EXPECT_EQ(fs.Resolve(dir / "a.Txt"), dir / "a.Txt");
-  EXPECT_EQ(fs.ReadFile(dir / "A.TXT").value, "2");
+  ASSERT_TRUE(fs.MakeDirectory(dir / "karaoke").ok());
+  ASSERT_TRUE(fs.MakeDirectory(dir / "karaoke/\xC3\xBC"
+                                     "ber")
+                  .ok());  // über
+  dir.Write("karaoke/song.zlt", "x");
+  const std::string db = dir / "Karaoke/";
+  EXPECT_TRUE(fs.DirectoryExists(db).value);
+  EXPECT_TRUE(fs.FileExists(db + "SONG.ZLT").value);
+  EXPECT_EQ(fs.ReadFile(db + "song.zlt").value, "x");
+  EXPECT_EQ(fs.List(db, "*.zlt").value, std::vector<std::string>{"song.zlt"});
+  ASSERT_TRUE(fs.WriteFileAtomic(db + "zelto.zix", "[Songs]").ok());
+  ASSERT_TRUE(fs.WriteFileAtomic(dir / "KARAOKE/\xC3\x9C"
+                                       "BER/deep.zlt",
+                                 "d")
+                  .ok());  // ÜBER
+  ASSERT_TRUE(fs.Copy(db + "song.zlt", db + "copy.zlt").ok());
+  ASSERT_TRUE(fs.Rename(db + "copy.zlt", db + "moved.zlt").ok());
+  EXPECT_EQ(fs.MakeDirectory(db).code, kErrFileExists);
+  ASSERT_TRUE(fs.MakeDirectory(db + "new").ok());
+  EXPECT_EQ(dir.Read("karaoke/zelto.zix"), "[Songs]");
+  EXPECT_EQ(dir.Read("karaoke/\xC3\xBC"
+                     "ber/deep.zlt"),
+            "d");
+  EXPECT_EQ(dir.Read("karaoke/moved.zlt"), "x");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "karaoke/new"));
+  EXPECT_FALSE(dir.Exists("Karaoke"));
+  // A directory that exists in no form stays as given.
+  EXPECT_EQ(fs.Resolve(dir / "Missing/Song.zlt"), dir / "Missing/Song.zlt");
+  ASSERT_TRUE(fs.SetCurrentDirectory(dir / "KARAOKE").ok());
+  EXPECT_TRUE(fs.FileExists("Song.zlt").value);
 }
 
 TEST(FileSystem, FileExistsIsOnlyForNormalFiles) {
@@ -105,6 +205,14 @@ TEST(FileSystem, PatternMatching) {
       {"ab", "*b*", true},
       {"*xa", "*a", true},  // a "*" in the name is no wildcard of the pattern
       {"a*b.zlt", "*.zlt", true},
+      {"\xC3\x9C"
+       "ber.zlt",
+       "?ber.zlt", true},  // "?" is one character, Ü two bytes
+      {"\xC3\x9C"
+       "BER.ZLT",
+       "\xC3\xBC"
+       "*.zlt",
+       true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
@@ -150,10 +258,92 @@ TEST(FileSystem, FailedAtomicWriteLeavesTheOldFile) {
   dir.Write("index", "old");
   LocalFileSystem fs;
   // A directory where the temporary file must go makes the write fail, also for root.
-  ASSERT_TRUE(fs.MakeDirectory(dir / (".index.tmp-" + std::to_string(::getpid()))).ok());
+  ASSERT_TRUE(fs.MakeDirectory(dir / ".index.tmp").ok());
   const Status s = fs.WriteFileAtomic(dir / "index", "new");
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(dir.Read("index"), "old");
+}
+
+TEST(FileSystem, ReplacingAFileKeepsItsPermissionsAndALinkStaysALink) {
+  // Both ways of replacing a file: the atomic write and putting a scratch file in place.
+  const struct {
+    const char* what;
+    bool scratch;
+  } cases[] = {{"atomic write", false}, {"scratch file put in place", true}};
+  for (const auto& c : cases) {
+    test::TempDir dir, elsewhere;
+    elsewhere.Write("real.zlt", "old");
+    ASSERT_EQ(::chmod((elsewhere / "real.zlt").c_str(), 0640), 0);
+    ASSERT_EQ(::symlink((elsewhere / "real.zlt").c_str(), (dir / "song.zlt").c_str()), 0);
+    dir.Write("plain.zlt", "old");
+    ASSERT_EQ(::chmod((dir / "plain.zlt").c_str(), 0604), 0);
+    LocalFileSystem fs;
+    for (const char* name : {"SONG.ZLT", "plain.zlt"}) {
+      if (c.scratch) {
+        dir.Write("zelto.tmp", "new");
+        ASSERT_TRUE(fs.Replace(dir / "zelto.tmp", dir / name).ok()) << c.what;
+      } else {
+        ASSERT_TRUE(fs.WriteFileAtomic(dir / name, "new").ok()) << c.what;
+      }
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat((dir / "song.zlt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.what << ": the link was replaced by a file";
+    EXPECT_EQ(elsewhere.Read("real.zlt"), "new") << c.what;
+    ASSERT_EQ(::stat((elsewhere / "real.zlt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << c.what;
+    ASSERT_EQ(::stat((dir / "plain.zlt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u) << c.what;
+    EXPECT_EQ(dir.Read("plain.zlt"), "new") << c.what;
+    EXPECT_FALSE(dir.Exists("zelto.tmp")) << c.what;
+  }
+}
+
+TEST(FileSystem, ALinkToAnotherDiskHasItsTargetReplaced) {
+  // The scratch file lies in the link's folder; its content must still reach the other disk.
+  test::TempDir dir;
+  const std::string other = "/dev/shm/zelto-test-" + std::to_string(::getpid());
+  struct stat here, there;
+  if (::mkdir(other.c_str(), 0700) != 0 || ::stat(dir.path().c_str(), &here) != 0 ||
+      ::stat(other.c_str(), &there) != 0 || here.st_dev == there.st_dev) {
+    ::rmdir(other.c_str());
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  { std::ofstream(other + "/real.zlt") << "old"; }
+  ASSERT_EQ(::chmod((other + "/real.zlt").c_str(), 0640), 0);
+  ASSERT_EQ(::symlink((other + "/real.zlt").c_str(), (dir / "song.zlt").c_str()), 0);
+  dir.Write("zelto.tmp", "new");
+  LocalFileSystem fs;
+  const Status s = fs.Replace(dir / "zelto.tmp", dir / "song.zlt");
+  std::ifstream in(other + "/real.zlt");
+  const std::string content(std::istreambuf_iterator<char>(in), {});
+  struct stat st {};
+  ::stat((other + "/real.zlt").c_str(), &st);
+  std::filesystem::remove_all(other);
+  ASSERT_TRUE(s.ok()) << s.message;
+  EXPECT_EQ(content, "new");
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_FALSE(dir.Exists("zelto.tmp"));
+  ASSERT_EQ(::lstat((dir / "song.zlt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST(FileSystem, AReadFailureIsToldFromAnOpeningFailure) {
+  test::TempDir dir;
+  LocalFileSystem fs;
+  ASSERT_TRUE(fs.MakeDirectory(dir / "folder.zlt").ok());
+  const struct {
+    const char* what;
+    std::string path;
+    int code;
+  } cases[] = {
+      {"missing file", dir / "missing.zlt", kErrFileNotFound},
+      {"missing directory", dir / "missing/x.zlt", kErrFileNotFound},
+      {"a directory", dir / "folder.zlt", kErrPathFileAccess},
+      // Opens, then its first read fails: the address 0 of this process is not mapped.
+      {"read error after opening", "/proc/self/mem", kErrDeviceIo},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fs.ReadFile(c.path).status.code, c.code) << c.what;
 }
 
 TEST(FileSystem, StampChangesWhenTheFileChanges) {

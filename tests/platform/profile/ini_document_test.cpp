@@ -26,6 +26,8 @@ TEST(IniDocument, UntouchedFileIsWrittenBackByteForByte) {
       "[S]\r\nk\0ey=1\r\nv=a\0b\r\n\xff\xfe\x01\r\r\n\r\n"s,
       "[a]\r\n[a]\r\nx=1\r\n[b\r\ny=2\r\n\r\n\r\n",
       "\n\n\r\n\r",
+      "[Songs]\ra=1\rb=2\r",
+      "[Songs]\r\na=1\rb=2\nc=3\r\r\n",
   };
   for (const std::string& bytes : files) {
     const IniDocument doc(bytes);
@@ -56,6 +58,31 @@ TEST(IniDocument, NamesMatchWithoutRegardToCaseAndValuesAreTrimmedAndUnquoted) {
   EXPECT_EQ(Value(doc, "Songs", "\xE9T\xC9"), "accents");  // Windows-1252 letters fold too
   EXPECT_EQ(Value(doc, "Songs", "absent"), "<missing>");
   EXPECT_EQ(Value(doc, "Other", "plain"), "<missing>");
+}
+
+TEST(IniDocument, ACarriageReturnAloneEndsALine) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    Names names;
+  } cases[] = {
+      {"CR only", "[Songs]\ra=T|A|?\rb=U|B|?\r", {"a", "b"}},
+      {"CR only, no final line end", "[Songs]\ra=T|A|?\rb=U|B|?", {"a", "b"}},
+      {"mixed line ends", "[Songs]\r\na=T|A|?\rb=U|B|?\nc=V|C|?\r\n", {"a", "b", "c"}},
+      {"blank lines of CRs", "\r\r[Songs]\r\ra=T|A|?\r\r", {"a"}},
+  };
+  for (const auto& c : cases) {
+    IniDocument doc(c.bytes);
+    EXPECT_EQ(doc.KeyNames("Songs"), c.names) << c.what;
+    EXPECT_EQ(Value(doc, "Songs", "a"), "T|A|?") << c.what;
+    // A new key lands on a line of its own, after the keys that were there.
+    ASSERT_TRUE(doc.Write("Songs", "new", "N|N|?")) << c.what;
+    Names more = c.names;
+    more.push_back("new");
+    const IniDocument again(doc.Serialize());
+    EXPECT_EQ(again.KeyNames("Songs"), more) << c.what;
+    EXPECT_EQ(Value(again, "Songs", "new"), "N|N|?") << c.what;
+  }
 }
 
 TEST(IniDocument, ASingleValueIsCutAt8191Characters) {
@@ -160,7 +187,8 @@ TEST(IniDocument, NamesThatCouldNotBeFoundAgainAreRefused) {
     EXPECT_EQ(doc.Write("S", c.name, "v"), c.key) << c.name;
   }
   EXPECT_FALSE(IniDocument::IsValidValue("a\nb"));
-  EXPECT_TRUE(IniDocument::IsValidValue("a\rb|c"));
+  EXPECT_FALSE(IniDocument::IsValidValue("a\rb|c"));  // a CR alone ends a line too
+  EXPECT_TRUE(IniDocument::IsValidValue("a b|c"));
 }
 
 TEST(IniDocument, ManyDeletionsKeepOrderAndLookups) {

@@ -50,6 +50,23 @@ TEST_F(IniProfileTest, ReadsThroughTheSameRulesAsTheDocument) {
   EXPECT_EQ(Read("songs", "absent", longDefault), longDefault.substr(0, 8191));
 }
 
+TEST_F(IniProfileTest, ADefaultLosesItsTrailingBlanks) {
+  dir.Write("zelto.zix", "[Songs]\r\nk=v\r\n");
+  const struct {
+    std::string def;
+    std::string read;
+  } cases[] = {
+      {"abc  ", "abc"}, {"tab\t \t", "tab"}, {"   ", ""}, {"  lead", "  lead"}, {"in side", "in side"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Read("Songs", "absent", c.def), c.read) << '"' << c.def << '"';
+    EXPECT_EQ(Read("Absent", "k", c.def), c.read) << '"' << c.def << '"';
+  }
+  // A file that cannot be read answers the same default.
+  fs.fault = FaultyFileSystem::Fail(FsOp::kStampOf, "zelto.zix", kErrDiskNotReady);
+  EXPECT_EQ(profile.ReadKey(file, "Songs", "k", "def  ").value, "def");
+}
+
 TEST_F(IniProfileTest, AFileChangedOnDiskIsReadAgain) {
   dir.Write("zelto.zix", "[S]\r\nk=one\r\n");
   EXPECT_EQ(Read("S", "k"), "one");
@@ -146,6 +163,7 @@ TEST_F(IniProfileTest, WritesThatCouldNotBeReadBackAreRefused) {
   for (const std::string key : {"", " x", "a=b", "[x]", ";x", "a\nb"})
     EXPECT_EQ(profile.WriteKey(file, "Songs", key, "v").code, kErrInvalidData) << key;
   EXPECT_EQ(profile.WriteKey(file, "Songs", "k", "two\nlines").code, kErrInvalidData);
+  EXPECT_EQ(profile.WriteKey(file, "Songs", "k", "two\rlines").code, kErrInvalidData);
   EXPECT_EQ(profile.WriteKey(file, "", "k", "v").code, kErrInvalidData);
   EXPECT_FALSE(dir.Exists("zelto.zix"));
 }

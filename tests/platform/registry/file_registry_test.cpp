@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -208,17 +209,95 @@ TEST_F(FileRegistryTest, AChangeSavedByAnotherInstanceIsSeen) {
   EXPECT_EQ(Get(third, "K", "v").data, "three");
 }
 
-TEST_F(FileRegistryTest, ADamagedStoreIsSetAsideAndReadsAsEmpty) {
+TEST_F(FileRegistryTest, ADamagedStoreKeepsWhatCanBeReadAndIsSetAside) {
   std::filesystem::create_directories(dir / "config/zelto-player");
-  const std::string damaged = "ZELTO-REGISTRY 1\n[K]\n\"v\"=1:\"x";
+  const std::string head = "ZELTO-REGISTRY 1\n[K]\n\"a\"=1:\"kept\"\n";
+  const struct {
+    const char* what;
+    std::string text;
+    bool setAside;
+  } cases[] = {
+      {"a blank line after the end", head + "END\n\n", false},
+      {"cut in a line", head + "\"v\"=1:\"x", true},
+      {"no end line", head, true},
+      {"a bad line before the end", head + "junk\nEND\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir / "config/zelto-player");
+    std::filesystem::create_directories(dir / "config/zelto-player");
+    dir.Write("config/zelto-player/HKEY_CURRENT_USER.reg", c.text);
+    FileRegistry reg(fs, storeDir);
+    EXPECT_EQ(Get(reg, "K", "a").data, "kept");
+    EXPECT_EQ(Get(reg, "K", "v").code, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(dir.Exists("config/zelto-player/HKEY_CURRENT_USER.reg.damaged"), c.setAside);
+    if (c.setAside) {
+      EXPECT_EQ(dir.Read("config/zelto-player/HKEY_CURRENT_USER.reg.damaged"), c.text);
+    }
+    // What was read stands in the store file, so the next start finds it too.
+    FileRegistry next(fs, storeDir);
+    EXPECT_EQ(Get(next, "K", "a").data, "kept");
+    ASSERT_EQ(Set(reg, "K", "v", REG_SZ, "fresh"), ERROR_SUCCESS);
+    FileRegistry again(fs, storeDir);
+    EXPECT_EQ(Get(again, "K", "v").data, "fresh");
+    EXPECT_EQ(Get(again, "K", "a").data, "kept");
+  }
+}
+
+TEST_F(FileRegistryTest, EachDamagedStoreIsSetAsideUnderANameOfItsOwn) {
+  std::filesystem::create_directories(dir / "config/zelto-player");
+  const std::vector<std::string> names = {"HKEY_CURRENT_USER.reg.damaged", "HKEY_CURRENT_USER.reg.2.damaged",
+                                          "HKEY_CURRENT_USER.reg.3.damaged"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    dir.Write("config/zelto-player/HKEY_CURRENT_USER.reg", "damage number " + std::to_string(i));
+    FileRegistry reg(fs, storeDir);
+    EXPECT_EQ(Get(reg, "K", "v").code, ERROR_FILE_NOT_FOUND);
+  }
+  for (std::size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(dir.Read("config/zelto-player/" + names[i]), "damage number " + std::to_string(i)) << names[i];
+}
+
+TEST_F(FileRegistryTest, ADamagedStoreThatCannotBeSetAsideIsReadButNeverOverwritten) {
+  std::filesystem::create_directories(dir / "config/zelto-player");
+  const std::string damaged = "ZELTO-REGISTRY 1\n[K]\n\"a\"=1:\"kept\"\n";
   dir.Write("config/zelto-player/HKEY_CURRENT_USER.reg", damaged);
+  fs.fault = FaultyFileSystem::Fail(FsOp::kRename, ".reg", kErrPermissionDenied);
   FileRegistry reg(fs, storeDir);
-  EXPECT_EQ(Get(reg, "K", "v").code, ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(dir.Read("config/zelto-player/HKEY_CURRENT_USER.reg.damaged"), damaged);
-  EXPECT_FALSE(dir.Exists("config/zelto-player/HKEY_CURRENT_USER.reg"));
-  ASSERT_EQ(Set(reg, "K", "v", REG_SZ, "fresh"), ERROR_SUCCESS);
+  EXPECT_EQ(Get(reg, "K", "a").data, "kept");
+  EXPECT_EQ(Set(reg, "K", "a", REG_SZ, "new"), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(dir.Read("config/zelto-player/HKEY_CURRENT_USER.reg"), damaged);
+}
+
+TEST_F(FileRegistryTest, ADamagedStoreSetAsideByAnotherInstanceMeanwhileStaysWritable) {
+  std::filesystem::create_directories(dir / "config/zelto-player");
+  dir.Write("config/zelto-player/HKEY_CURRENT_USER.reg", "ZELTO-REGISTRY 1\n[K]\n\"a\"=1:\"kept\"\n");
+  fs.fault = FaultyFileSystem::Fail(FsOp::kRename, ".reg", kErrFileNotFound, 1);
+  FileRegistry reg(fs, storeDir);
+  EXPECT_EQ(Get(reg, "K", "a").data, "kept");
+  EXPECT_EQ(Set(reg, "K", "b", REG_SZ, "new"), ERROR_SUCCESS);
   FileRegistry again(fs, storeDir);
-  EXPECT_EQ(Get(again, "K", "v").data, "fresh");
+  EXPECT_EQ(Get(again, "K", "a").data, "kept");
+  EXPECT_EQ(Get(again, "K", "b").data, "new");
+}
+
+TEST_F(FileRegistryTest, APathThatStartsWithTheSeparatorIsABadPathName) {
+  FileRegistry reg(fs, storeDir);
+  ASSERT_EQ(Set(reg, "Software", "v", REG_SZ, "x"), ERROR_SUCCESS);
+  HKEY software = 0;
+  ASSERT_EQ(reg.RegOpenKeyExA(HKEY_CURRENT_USER, "Software", kAll, &software), ERROR_SUCCESS);
+  for (const HKEY parent : {HKEY_CURRENT_USER, software}) {
+    for (const std::string path : {"\\Software", "\\", "\\\\Software\\New", "\\New\\Key"}) {
+      HKEY key = 0;
+      EXPECT_EQ(reg.RegOpenKeyExA(parent, path, kAll, &key), ERROR_BAD_PATHNAME) << path;
+      EXPECT_EQ(reg.RegCreateKeyExA(parent, path, 0, kAll, &key, nullptr), ERROR_BAD_PATHNAME) << path;
+    }
+  }
+  reg.RegCloseKey(software);
+  EXPECT_EQ(reg.OpenHandleCount(), 0u);
+  EXPECT_EQ(Get(reg, "New", "").code, ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Get(reg, "Software\\New", "").code, ERROR_FILE_NOT_FOUND);
+  // Separators elsewhere in the path are passed over as before.
+  EXPECT_EQ(Get(reg, "Software\\", "v").data, "x");
 }
 
 TEST_F(FileRegistryTest, AFailedSaveChangesNothing) {

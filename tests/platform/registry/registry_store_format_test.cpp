@@ -86,6 +86,37 @@ TEST(RegistryStoreFormat, RefusesDamagedText) {
   for (const auto& c : cases) EXPECT_FALSE(ParseRegistryStore(c.text).ok()) << c.what;
 }
 
+TEST(RegistryStoreFormat, DamageKeepsEveryKeyAndValueThatCanBeRead) {
+  const std::string sig = "ZELTO-REGISTRY 1\n";
+  const std::string good = "[K]\n\"a\"=1:\"one\"\n";
+  const std::string kept = sig + "[]\n" + good + "END\n";  // the tree read, as written again
+  const struct {
+    const char* what;
+    std::string text;
+    bool whole;
+    std::string tree;
+  } cases[] = {
+      {"blank lines after the end", sig + good + "END\n\n \r\n\t\n", true, kept},
+      {"no end line", sig + good, false, kept},
+      {"cut in a line", sig + good + "\"b\"=1:\"tw", false, kept},
+      {"cut after a whole line", sig + good + "\"b\"=1:\"two\"", false,
+       sig + "[]\n[K]\n\"a\"=1:\"one\"\n\"b\"=1:\"two\"\nEND\n"},
+      {"a bad line among good ones", sig + "[K]\ngarbage\n\"a\"=1:\"one\"\nEND\n", false, kept},
+      {"values below a bad key line", sig + good + "[bad\n\"lost\"=1:\"x\"\nEND\n", false, kept},
+      {"a bad key line creates no key", sig + good + "[X\\" + std::string(300, 'k') + "]\nEND\n", false,
+       kept},
+      {"text after the end", sig + "[K]\nEND\n\"a\"=1:\"one\"\n", false, kept},
+      {"a damaged first line", "ZELTO-REGISTRY 9\n" + good + "END\n", false, kept},
+      {"the first line lost", good + "END\n", false, kept},
+      {"empty file", "", false, sig + "[]\nEND\n"},
+  };
+  for (const auto& c : cases) {
+    const Result<RegistryKey> parsed = ParseRegistryStore(c.text);
+    EXPECT_EQ(parsed.ok(), c.whole) << c.what;
+    EXPECT_EQ(FormatRegistryStore(parsed.value), c.tree) << c.what;
+  }
+}
+
 TEST(RegistryStoreFormat, RefusesKeysDeeperThanTheLimit) {
   std::string path = "k";
   for (std::size_t i = 1; i < kMaxKeyDepth; ++i) path += "\\k";

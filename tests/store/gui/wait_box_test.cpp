@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -107,6 +108,65 @@ TEST_F(WaitBoxTest, AfterClosingTheNextBoxIsFresh) {
   EXPECT_EQ(frmMessage->Cancelled, 0);
   EXPECT_TRUE(frmMessage->cmdCancel->isVisible());
   EXPECT_TRUE(frmMessage->cmdCancel->isEnabled());
+}
+
+// A window manager frames a window some time after it is shown; this box is given its frame
+// by the test, as a title bar of openbox would come.
+class LateFrameBox : public FrmMessage {
+ public:
+  QMargins frame;
+
+  // What the window manager does once it has framed the window: the window hears of a move.
+  void Framed(QMargins m) {
+    frame = m;
+    QMoveEvent moved(pos(), pos());
+    QCoreApplication::sendEvent(this, &moved);
+  }
+
+ protected:
+  QMargins FrameMargins() const override { return frame; }
+};
+
+TEST_F(WaitBoxTest, AFrameAddedAfterShowingKeepsTheOuterHeightAndTheCentring) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const struct {
+    const char* what;
+    bool allowCancel;
+    QMargins frame;
+  } cases[] = {
+      {"a title bar and thin borders", false, {1, 20, 1, 4}},
+      {"a thick frame", false, {5, 31, 5, 5}},
+      {"with Cancel", true, {1, 20, 1, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* box = new LateFrameBox();
+    frmMessage = box;
+    MostraMessaggio("Updating, please wait...", c.allowCancel);
+    box->Framed(c.frame);
+    if (c.allowCancel) {
+      EXPECT_EQ(box->height(), TwipsToPixelsY(1455));
+    } else {
+      EXPECT_EQ(box->height() + c.frame.top() + c.frame.bottom(), TwipsToPixelsY(1500));
+    }
+    EXPECT_EQ(box->width(), TwipsToPixelsX(5040));
+    // Centred at the design size with the real frame; the top stays there without Cancel.
+    const int designOuterHeight = TwipsToPixelsY(1455) + c.frame.top() + c.frame.bottom();
+    const int designOuterWidth = TwipsToPixelsX(5040) + c.frame.left() + c.frame.right();
+    EXPECT_NEAR(box->pos().y(), (screen.height() - designOuterHeight) / 2, 1);
+    EXPECT_NEAR(box->pos().x(), (screen.width() - designOuterWidth) / 2, 1);
+    NascondiMessaggio();
+  }
+}
+
+TEST_F(WaitBoxTest, ABoxMovedBeforeItsFrameCameStaysWhereItWasPut) {
+  auto* box = new LateFrameBox();
+  frmMessage = box;
+  MostraMessaggio("x", false);
+  box->move(10, 20);
+  box->Framed({1, 20, 1, 4});
+  EXPECT_EQ(box->pos(), QPoint(10, 20));
+  EXPECT_EQ(box->height() + 24, TwipsToPixelsY(1500));
 }
 
 }  // namespace
