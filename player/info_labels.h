@@ -16,4 +16,8 @@ struct InfoLabels {
   bool operator==(const InfoLabels&) const = default;
 };
 
+// What a caption shows for `caption`: "&&" is one "&" and a single "&" marks the access key,
+// so it is not shown.
+std::string TestoEtichetta(const std::string& caption);
+
 }  // namespace zelto

@@ -51,7 +51,7 @@ void WordsRenderer::ResizeParole(int lines) {
   parole_.SetTop(WordsAreaTop(parole_.Height(), host_.ToolbarHeight(), host_.InnerHeight()));
 }
 
-void WordsRenderer::FontAutomatico() {
+void WordsRenderer::FontAutomatico(bool avvisa) {
   if (look_.AutoFont == 0) return;
   parole_.SetFontSize(look_.Dimensione + kFontAutomaticoAggiunta);
   bool warned = false;
@@ -64,7 +64,7 @@ void WordsRenderer::FontAutomatico() {
       // A font engine that cannot go smaller ends the shrinking.
       if (!(parole_.FontSize() < before)) break;
     }
-    if (parole_.FontSize() <= kFontAutomaticoAvviso && !warned) {
+    if (avvisa && parole_.FontSize() <= kFontAutomaticoAvviso && !warned) {
       ui_.MsgBox(kAvvisoFontPiccolo, vbInformation, kTitoloAvvisoFont);
       warned = true;
     }

@@ -36,8 +36,9 @@ class WordsRenderer {
   // Height and top of the words area for `lines` lines, centred below the toolbar.
   void ResizeParole(int lines);
   // With the automatic size on: the largest size from Dimensione + 8 down in steps of 1 at
-  // which every page of the timeline fits, stopping at 8 points.
-  void FontAutomatico();
+  // which every page of the timeline fits, stopping at 8 points. `avvisa` false keeps the
+  // small-font warning back (a window that is only resized fits its words again quietly).
+  void FontAutomatico(bool avvisa = true);
   // The look settings applied to the words area (background, font name, fixed size, bold).
   void ApplicaAspetto();
 

@@ -8,6 +8,8 @@ namespace zelto {
 namespace {
 
 constexpr std::size_t kMaxPosition = 32767;
+// The longest a pass of AttendiSecondi waits for an event (milliseconds).
+constexpr int kPassoAttesaMs = 20;
 
 }  // namespace
 
@@ -17,7 +19,8 @@ FormOrigin CentraForm(float screenWidth, float screenHeight, float formWidth, fl
 
 void AttendiSecondi(std::int16_t secs, const MonotonicClock& clock, Ui& ui) {
   const double start = RoundHalfEven(clock.Seconds());
-  while (clock.Seconds() - start <= secs) ui.DoEvents();
+  // Each pass waits a little for an event, so the wait leaves the processor idle.
+  while (clock.Seconds() - start <= secs) ui.WaitEvents(kPassoAttesaMs);
 }
 
 Result<std::int16_t> SostituisciTesto(std::string& text, std::string_view find, std::string_view repl) {

@@ -95,11 +95,18 @@ struct Figures {
   double cpuSeconds = 0;
 };
 
+// The desktop's Ui without its message boxes: the start-up's offers and notices (the
+// calibration, a missing index) are declined unseen, so nothing waits for a person.
+class NoBoxesUi : public zelto::QtUi {
+ public:
+  int MsgBox(const std::string&, int, const std::string&) override { return zelto::vbCancel; }
+};
+
 // Plays `base` to its end through the window and measures every fired event.
 Figures Play(const std::string& base, const std::string& configDir) {
   zelto::LocalFileSystem fs;
   zelto::FileRegistry registry(fs, configDir);
-  zelto::QtUi ui;
+  NoBoxesUi ui;
   zelto::MMControl sequencer(fs, zelto::MakeSilentBackend());
   zelto::QtWindowFunctions windows;
   zelto::frmKaraoke window({ui, fs, registry, sequencer, windows, configDir});

@@ -9,28 +9,10 @@
 
 #include "library/gui/chooser_icons.h"
 #include "library/gui/select_song_window.h"
+#include "platform/widgets/menu_entries.h"
 
 namespace zelto {
 namespace {
-
-QAction* Entry(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut) {
-  QAction* action = menu->addAction(QString::fromUtf8(caption));
-  action->setObjectName(name);
-  action->setShortcut(shortcut);
-  return action;
-}
-
-QAction* Separator(QMenu* menu, const char* name) {
-  QAction* action = menu->addSeparator();
-  action->setObjectName(name);
-  return action;
-}
-
-QMenu* Menu(QMenuBar* bar, const char* name, const char* caption) {
-  QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
-  menu->setObjectName(name);
-  return menu;
-}
 
 struct ToolbarButton {
   int index;

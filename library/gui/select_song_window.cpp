@@ -14,14 +14,6 @@
 #include "platform/winapi/gui/widget_object.h"
 
 namespace zelto {
-namespace {
-
-void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
-
-}  // namespace
-
 frmSelectSong::frmSelectSong(SelectSongServices services, QWidget* parent)
     // A title bar without system menu, close, minimise or maximise buttons.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

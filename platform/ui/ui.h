@@ -59,6 +59,16 @@ class Ui {
 
   // Serves pending window events (repaints, timers, clicks) and returns.
   virtual void DoEvents() = 0;
+
+  // Serves window events, waiting up to `maxMillis` for one when none is pending, so a wait
+  // that loops on it does not keep a processor busy. By default the same as DoEvents.
+  virtual void WaitEvents(int maxMillis) {
+    (void)maxMillis;
+    DoEvents();
+  }
+
+  // The system beep; silent by default.
+  virtual void Beep() {}
 };
 
 inline int DefaultAnswer(int style) {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <map>
 
 #include "platform/widgets/msgbox_style.h"
@@ -91,11 +92,26 @@ class ChoiceOnly : public QObject {
   }
 };
 
+// The window a box stands over: the active one, else the one that holds the screen (the splash
+// or the main window while the program starts and no window has the focus yet), so the box
+// stacks above it under any window manager.
+QWidget* BoxParent() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  QWidget* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+    // A dialog shown over the main window wins over it.
+    if (shown == nullptr || w->windowType() == Qt::Dialog) shown = w;
+  }
+  return shown;
+}
+
 }  // namespace
 
 int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
   const MsgBoxLayout layout = DescribeMsgBox(style);
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(BoxParent());
   box.setWindowTitle(QString::fromUtf8(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(ScreenText(text));
@@ -128,5 +144,15 @@ void QtUi::SetMousePointer(int shape) {
 }
 
 void QtUi::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtUi::WaitEvents(int maxMillis) {
+  // The timer's expiry is itself an event, so the wait below never lasts longer than it.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(maxMillis);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtUi::Beep() { QApplication::beep(); }
 
 }  // namespace zelto

@@ -14,6 +14,8 @@ class QtUi : public Ui {
   int MousePointer() const override { return pointer_; }
   void SetMousePointer(int shape) override;
   void DoEvents() override;
+  void WaitEvents(int maxMillis) override;
+  void Beep() override;
 
  private:
   int pointer_ = vbDefault;

@@ -1,5 +1,7 @@
 #include "platform/widgets/twips.h"
 
+#include <QWidget>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -42,7 +44,7 @@ double PixelsToTwipsX(int pixels) { return PixelsToTwips(pixels, TwipsPerPixelX(
 double PixelsToTwipsY(int pixels) { return PixelsToTwips(pixels, TwipsPerPixelY()); }
 
 void PlaceTwips(QWidget& w, double left, double top, double width, double height) {
-  w.setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+  PlaceTwips(&w, left, top, width, height);
 }
 
 double ScreenWidthTwips() {
@@ -53,6 +55,10 @@ double ScreenWidthTwips() {
 double ScreenHeightTwips() {
   QScreen* s = Primary();
   return s != nullptr ? PixelsToTwipsY(s->geometry().height()) : 0.0;
+}
+
+void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
 }
 
 }  // namespace zelto

@@ -22,7 +22,8 @@ int TwipsToPixelsY(double twips);
 double PixelsToTwipsX(int pixels);
 double PixelsToTwipsY(int pixels);
 
-// Places a control in its parent at a rectangle given in twips.
+// Places `w` in its parent at a rectangle given in twips.
+void PlaceTwips(QWidget* w, double left, double top, double width, double height);
 void PlaceTwips(QWidget& w, double left, double top, double width, double height);
 
 // The primary screen's size in twips.

@@ -1,31 +1,17 @@
-// The menu bar and the toolbar of the main window, and the commands whose work lies in other
-// windows.
+// The menu bar and the toolbar of the main window, the toolbar's dispatch and the logo
+// animation.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "platform/widgets/menu_entries.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/toolbar_icons.h"
 
 namespace zelto {
 namespace {
-
-QAction* Entry(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
-               bool enabled) {
-  QAction* action = menu->addAction(QString::fromUtf8(caption));
-  action->setObjectName(name);
-  action->setShortcut(shortcut);
-  action->setEnabled(enabled);
-  return action;
-}
-
-QMenu* Menu(QMenuBar* bar, const char* name, const char* caption) {
-  QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
-  menu->setObjectName(name);
-  return menu;
-}
 
 struct ToolbarButton {
   int index;
@@ -153,19 +139,6 @@ void frmKaraoke::tlbBar_ButtonClick(int button) {
       break;  // the separators and anything else
   }
 }
-
-void frmKaraoke::mnuFileExit_Click() { close(); }
-
-// The index commands, the volume control, the calibration, the song information, the options
-// and the help and About windows come with the windows that do their work.
-void frmKaraoke::mnuFileRileggiDB_Click() {}
-void frmKaraoke::mnufileAggiornaDB_Click() {}
-void frmKaraoke::mnuVisMixer_Click() {}
-void frmKaraoke::mnuVisCalibratura_Click() {}
-void frmKaraoke::mnuVisInfo_Click() {}
-void frmKaraoke::mnuHelpWebHome_Click() {}
-void frmKaraoke::mnuHelpWebLinks_Click() {}
-void frmKaraoke::mnuHelpAbout_Click() {}
 
 // The dialog saves what OK changed; the words take the settings then, also after a Cancel.
 void frmKaraoke::mnuVisOpzioni_Click() {

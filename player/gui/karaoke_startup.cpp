@@ -1,15 +1,20 @@
 // Start-up and shutdown of the program, run by the main window.
 #include <QAction>
+#include <QCoreApplication>
 #include <QPalette>
+#include <QTime>
 
-#include "platform/profile/ini_profile.h"
 #include "platform/widgets/twips.h"
 #include "player/command_line.h"
+#include "player/file_type_registration.h"
+#include "player/gui/frm_splash.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/words_view.h"
 #include "store/app_titles.h"
+#include "store/common.h"
 #include "store/gui/centra_form.h"
 #include "store/number_text.h"
+#include "store/random_generator.h"
 #include "store/settings.h"
 #include "store/song_index.h"
 #include "store/timeline.h"
@@ -18,8 +23,12 @@ namespace zelto {
 namespace {
 
 const std::string kTitolo(kTitoloMessaggi);
+constexpr std::int16_t kAttesaSplash = 3;
 
 std::string TwipsText(double twips) { return std::to_string(static_cast<long long>(RoundHalfEven(twips))); }
+
+// The time of day in seconds, with its fraction.
+double SecondiDelGiorno() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 }  // namespace
 
@@ -28,10 +37,13 @@ void frmKaraoke::Form_Load(const std::string& commandLine) {
   (void)Rebar.TBMakeFlat(*rebarToolbar_, CRebar::False);
   Rebar.Parent(rebarWindow_.get());
   (void)Rebar.Create();
-  // The splash window and the seeding of the random generator come with the windows that use
-  // them.
+
+  FrmSplash& splash = CaricaSplash();
+  splash.show();
+  splash.repaint();
+  Randomize(SecondiDelGiorno());
   ui_.SetMousePointer(vbHourglass);
-  // The file-type registration comes here.
+  RegistraTipoFile(reg_, profile_, winIniPath_, programPath_);
   AzzeraTimeline();
   PercorsoBrano = TogliVirgolette(commandLine);
 
@@ -52,12 +64,19 @@ void frmKaraoke::Form_Load(const std::string& commandLine) {
   if (!isVisible()) Form_Resize();  // the classic form resized itself at once, shown or not
   CentraForm(*this);
 
-  // Without a song the splash window keeps the screen for three seconds here.
-  if (!PercorsoBrano.empty()) CaricaDaRigaDiComando(commandLine);
+  if (!PercorsoBrano.empty()) {
+    CaricaDaRigaDiComando(commandLine);
+  } else {
+    AttendiSecondi(kAttesaSplash, clock_, ui_);  // the splash keeps the screen meanwhile
+  }
 
   AbilitaFunzioni();
   RipristinaPosizione();
+  // The words of a command-line song were fitted to the screen's width; they are fitted again
+  // to the window the user placed before it appears.
+  if (!isVisible()) Form_Resize();
 
+  if (FrmSplash* shown = Splash()) shown->hide();
   show();
   repaint();
   ui_.SetMousePointer(vbDefault);
@@ -66,13 +85,9 @@ void frmKaraoke::Form_Load(const std::string& commandLine) {
   // user is told once.
   if (!MMControl1.audioWarning().empty()) ui_.MsgBox(MMControl1.audioWarning(), vbExclamation, kTitolo);
 
-  // The calibration offer comes here.
-
-  // The song index, then the chooser loaded hidden: its load fills its list by title and
-  // selects the first song.
-  IniProfile profile(fs_);
-  CaricaIndice(IndexServices{fs_, profile, ui_});
-  if (chooser_ != nullptr) chooser_->Carica();
+  if (Config.Compensazione == -1) EseguiCalibratura();
+  CaricaIndice(IndexServices{fs_, profile_, ui_});
+  if (chooser_ != nullptr) chooser_->Carica();  // hidden; its loading fills and selects its list
 }
 
 void frmKaraoke::CaricaDaRigaDiComando(const std::string& commandLine) {
@@ -108,7 +123,9 @@ void frmKaraoke::Form_Unload() {
     SalvaImpostazione(reg_, kSezioneFinestra, "FullScreen", "0");
   }
   Rebar.DestroyRebar();
-  // No command goes to the sequencer: the program ends.
+  // The program ends at once, whatever other windows are loaded; no command goes to the
+  // sequencer first.
+  QCoreApplication::quit();
 }
 
 }  // namespace zelto

@@ -14,6 +14,9 @@
 
 #include "platform/widgets/rgb_colour.h"
 #include "platform/widgets/twips.h"
+#include "player/gui/artwork.h"
+#include "player/gui/frm_info.h"
+#include "player/gui/frm_splash.h"
 #include "player/gui/toolbar_icons.h"
 #include "player/gui/words_view.h"
 #include "player/time_format.h"
@@ -47,10 +50,6 @@ constexpr double kLarghezzaMinima = 8300;
 constexpr int kIntervalloSlider = 500;
 constexpr int kIntervalloLogoIniziale = 500;
 
-void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
-
 QLabel* Panel3D(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -74,10 +73,19 @@ frmKaraoke::frmKaraoke(KaraokeServices services, QWidget* parent)
       ui_(services.ui),
       fs_(services.fs),
       reg_(services.reg),
+      ownProfile_(services.profile == nullptr ? std::make_unique<IniProfile>(services.fs) : nullptr),
+      profile_(services.profile != nullptr ? *services.profile : *ownProfile_),
+      clock_(services.clock != nullptr ? *services.clock : ownClock_),
+      shell_(services.shell),
       programDirectory_(std::move(services.programDirectory)),
+      programPath_(std::move(services.programPath)),
+      winIniPath_(std::move(services.winIniPath)),
+      helpHost_(std::move(services.helpHost)),
+      mixerFromEnvironment_(std::move(services.mixerFromEnvironment)),
       renderer_(*Parole, *this, Config, ui_) {
   setObjectName("frmKaraoke");
   setWindowTitle(kCaptionDisegno);
+  setWindowIcon(IconaFinestra());
   CreaControlli();
   rebarWindow_ = std::make_unique<WidgetObject>(services.windows, this, client);
   rebarToolbar_ = std::make_unique<WidgetObject>(services.windows, tlbBar);
@@ -97,6 +105,13 @@ frmKaraoke::frmKaraoke(KaraokeServices services, QWidget* parent)
 }
 
 frmKaraoke::~frmKaraoke() = default;
+
+FrmSplash* frmKaraoke::Splash() const { return splash_ && splash_->Caricato() ? splash_.get() : nullptr; }
+
+FrmSplash& frmKaraoke::CaricaSplash() {
+  if (!splash_ || !splash_->Caricato()) splash_ = std::make_unique<FrmSplash>(isVisible());
+  return *splash_;
+}
 
 void frmKaraoke::CreaControlli() {
   client = new QWidget(this);
@@ -199,6 +214,7 @@ void frmKaraoke::Form_Resize() {
   // up to date here so the words area takes the new width at once (the automatic font size of
   // a command-line song is worked out before the window appears).
   if (layout()) layout()->activate();
+  // The rebar follows the window here.
   // The toolbar spans the top of the window.
   tlbBar->resize(client->width(), tlbBar->height());
   Rebar.Resize(*rebarWindow_);
@@ -206,6 +222,11 @@ void frmKaraoke::Form_Resize() {
   if (frameGeometry().width() < minimum) resize(minimum - (frameGeometry().width() - width()), height());
   Parole->resize(client->width(), Parole->height());
   ResizeParole(NumeroRighe());
+  // The page on screen is laid out again for the new width: the automatic size fitted to it
+  // (without the small-font warning, which the song's loading already gave) and the words of
+  // the current position drawn centred.
+  if (Loaded() && Config.AutoFont != 0) renderer_.FontAutomatico(false);
+  SincronizzaTesto();
 }
 
 void frmKaraoke::resizeEvent(QResizeEvent* event) {

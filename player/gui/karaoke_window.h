@@ -4,6 +4,7 @@
 // music and the start-up and shutdown of the program. Its controls are public, as the other
 // windows and the tests reach them through the one instance.
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QTimer>
@@ -13,11 +14,15 @@
 #include <memory>
 #include <string>
 
+#include "library/index_commands.h"
 #include "library/song_chooser.h"
 #include "options/options_dialog.h"
 #include "platform/fs/file_system.h"
+#include "platform/profile/ini_profile.h"
+#include "platform/profile/profile.h"
 #include "platform/registry/registry.h"
 #include "platform/sequencer/mmcontrol.h"
+#include "platform/shell/shell.h"
 #include "platform/ui/ui.h"
 #include "platform/winapi/gui/widget_object.h"
 #include "platform/winapi/gui/widget_windows.h"
@@ -26,6 +31,7 @@
 #include "player/words_canvas.h"
 #include "player/words_renderer.h"
 #include "rebar/crebar.h"
+#include "store/monotonic_clock.h"
 
 class QAction;
 class QFrame;
@@ -36,9 +42,13 @@ class QToolBar;
 
 namespace zelto {
 
+class FrmInfo;
+class FrmSplash;
 class WordsView;
 
-// What the window needs from the program around it.
+// What the window needs from the program around it. The services after the first five have
+// stand-ins when they are not given: an INI engine over `fs`, the machine's steady clock, and
+// no shell (the commands that need one then report that they failed).
 struct KaraokeServices {
   Ui& ui;
   FileSystem& fs;
@@ -48,6 +58,21 @@ struct KaraokeServices {
   WidgetWindows& windows;
   // The directory of the program, in which the default database lies.
   std::string programDirectory;
+  // The index file and "win.ini".
+  Profile* profile = nullptr;
+  // The calibration's and the start-up wait's clock.
+  const MonotonicClock* clock = nullptr;
+  // The volume control and the browser.
+  Shell* shell = nullptr;
+  // The real path of the running program, registered as the opener of song files.
+  std::string programPath = {};
+  // The full path of "win.ini" (empty: not written).
+  std::string winIniPath = {};
+  // Where the help pages are when the settings name no other host (a URL without the pages'
+  // own path).
+  std::string helpHost = {};
+  // The volume control program named by the environment (ZELTO_MIXER), or "".
+  std::string mixerFromEnvironment = {};
 };
 
 // Texts of the window and its messages.
@@ -63,12 +88,13 @@ inline constexpr const char* kCaptionDisegno = "Zelto Karaoke Player";
 // The main window's caption without a song: "Zelto Player 98 4.1 beta".
 std::string CaptionBase();
 
-class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHost {
+class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHost, public IndexCommands {
  public:
   explicit frmKaraoke(KaraokeServices services, QWidget* parent = nullptr);
   ~frmKaraoke() override;
 
-  // Start-up: settings, the sequencer, caption and placement, the command-line song.
+  // Start-up: the splash, the file-type registration, settings, the sequencer, caption and
+  // placement, the command-line song, the calibration offer, the song index and the chooser.
   void Form_Load(const std::string& commandLine);
   void Form_Resize();
   // Saves the window placement; the program then ends.
@@ -103,8 +129,11 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   void tmrSlider_Timer();
   void Form_LostFocus();
 
-  // Commands whose work lies elsewhere (chooser, index, options, calibration, help, volume,
-  // song information, About) arrive here.
+  // Index commands, also run by the song chooser.
+  void RileggiDB() override;
+  void SincronizzaDB() override;
+
+  // Commands of the menus and the toolbar.
   void tlbBar_ButtonClick(int button);
   void mnuFileRileggiDB_Click();
   void mnufileAggiornaDB_Click();
@@ -131,6 +160,17 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   void SetSongChooser(SongChooser* chooser) { chooser_ = chooser; }
   // The dialog the Options command shows; none until the options are attached.
   void SetOptionsDialog(OptionsDialog* dialog) { options_ = dialog; }
+
+  // The splash or About window while it is loaded, else nullptr.
+  FrmSplash* Splash() const;
+  // The song-information window once it was first shown, else nullptr.
+  FrmInfo* InfoWindow() const { return infoWindow_.get(); }
+  // Loads the splash or About window when it is not loaded.
+  FrmSplash& CaricaSplash();
+
+  // Shows a window of the player modally; by default its own event loop. Tests put a
+  // function here that answers the window instead.
+  std::function<void(QDialog&)> mostraModale = [](QDialog& dialog) { dialog.exec(); };
 
   // Called after a status notification fired event `i` of the timeline (benchmarks).
   std::function<void(int)> onEventoMostrato;
@@ -191,13 +231,28 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   void ImpostaLogo(int frame);
   void CaricaDaRigaDiComando(const std::string& commandLine);
   void RipristinaPosizione();
+  void EseguiCalibratura();
+  // The song chooser's selected song (its index in gSongs), or 0 for none.
+  std::int16_t BranoDaRicordare();
+  void RiselezionaBrano(std::int16_t song);
   bool Loaded() const;
   bool Playing();
 
   Ui& ui_;
   FileSystem& fs_;
   Registry& reg_;
+  std::unique_ptr<IniProfile> ownProfile_;
+  Profile& profile_;
+  SteadyMonotonicClock ownClock_;
+  const MonotonicClock& clock_;
+  Shell* shell_;
   std::string programDirectory_;
+  std::string programPath_;
+  std::string winIniPath_;
+  std::string helpHost_;
+  std::string mixerFromEnvironment_;
+  std::unique_ptr<FrmSplash> splash_;
+  std::unique_ptr<FrmInfo> infoWindow_;
   SongChooser* chooser_ = nullptr;
   // This window and its toolbar as the rebar sees them.
   std::unique_ptr<WidgetObject> rebarWindow_;

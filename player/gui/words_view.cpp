@@ -140,6 +140,11 @@ void WordsView::resizeEvent(QResizeEvent* /*event*/) {
 
 void WordsView::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
+void WordsView::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressed_ = false;
+  event->accept();
+}
+
 void WordsView::mouseReleaseEvent(QMouseEvent* event) {
   const bool click =
       pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());

@@ -60,6 +60,8 @@ class WordsView : public QWidget, public WordsCanvas {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The second press of a double-click is not a click of its own: a double-click is one click.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void UpdateFont();

@@ -107,6 +107,15 @@ TEST(AttendiSecondi, WaitsFromTheRoundedStartServingEvents) {
   EXPECT_EQ(PassesOf(-1, 100.0, 0.25), 0);  // negative: at once
 }
 
+TEST(AttendiSecondi, EachPassWaitsForAnEventSoTheWaitIsIdle) {
+  StepClock clock;
+  test::ScriptedUi ui;
+  ui.onDoEvents = [&] { clock.now += 0.5; };
+  AttendiSecondi(1, clock, ui);
+  EXPECT_GT(ui.longestWait, 0);
+  EXPECT_LE(ui.longestWait, 100);  // short enough for the wait to end on time
+}
+
 TEST(CentraForm, CentresWithoutClamping) {
   const FormOrigin inside = CentraForm(19200, 14400, 4800, 3600);
   EXPECT_FLOAT_EQ(inside.left, 7200);

@@ -1,6 +1,7 @@
 #include "platform/widgets/qt_ui.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +56,19 @@ TEST(QtUi, BoxShowsTitleTextIconAndButtonsAndAnswersTheButtonClicked) {
   EXPECT_EQ(icon, QMessageBox::Question);
   EXPECT_EQ(buttons, 2);
   EXPECT_TRUE(cancelIsDefault);
+}
+
+TEST(QtUi, ABoxStandsOverTheWindowOnScreenWhenNoneHasTheFocus) {
+  QtUi ui;
+  QDialog splash;
+  splash.show();
+  QWidget* parent = nullptr;
+  WhenBoxShows([&](QMessageBox& box) {
+    parent = box.parentWidget();
+    box.buttons().front()->click();
+  });
+  (void)ui.MsgBox("Wrong parameter: ''", 16, "Zelto Karaoke Player");
+  EXPECT_EQ(parent, &splash);
 }
 
 TEST(QtUi, YesNoWithNoAsDefaultAnswersNo) {

@@ -13,12 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/fs/file_system.h"
+#include "platform/profile/ini_profile.h"
 #include "platform/registry/file_registry.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/winapi/gui/qt_window_functions.h"
+#include "player/calibration.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/words_view.h"
+#include "store/monotonic_clock.h"
 #include "store/settings.h"
+#include "tests/support/recording_shell.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/smf_writer.h"
 #include "tests/support/temp_dir.h"
@@ -44,12 +48,29 @@ inline std::string OneNoteMidi(int millis) {
   return SmfBytes(0, 480, {t});
 }
 
+// A clock that moves `step` seconds at every reading, so that a wait on it ends by itself; a
+// test that drives the time sets `step` to 0 and moves `now`.
+struct SteppingClock : MonotonicClock {
+  mutable double now = 1000;
+  double step = 0.25;
+  double Seconds() const override {
+    now += step;
+    return now;
+  }
+};
+
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() : registry(fs, dir.path() + "registry") {
-    // The default database holds an index without songs, so the start-up finds a library.
-    std::filesystem::create_directories(dir / "Karaoke");
-    dir.Write("Karaoke/zelto.zix", "");
+  WindowTest() : registry(fs, dir.path() + "registry"), profile(fs) {
+    // The default database holds an empty index, so the start-up's loading of it is silent.
+    std::filesystem::create_directory(dir.path() + kCartellaKaraoke);
+    dir.Write(std::string(kCartellaKaraoke) + "/zelto.zix", "[Songs]\r\n");
+    // The calibration offer of a first start is declined unless a test answers it itself.
+    ui.intercept = [this](const ShownMessage& m, int& answer) {
+      if (m.text != kMsgCalibratura || !declineCalibration) return false;
+      answer = vbCancel;
+      return true;
+    };
   }
 
   void SetUp() override { Make(); }
@@ -57,7 +78,14 @@ class WindowTest : public ::testing::Test {
   void Make() {
     window.reset();
     sequencer = std::make_unique<MMControl>(fs, MakeSilentBackend(clock));
-    window = std::make_unique<frmKaraoke>(KaraokeServices{ui, fs, registry, *sequencer, windows, dir.path()});
+    KaraokeServices services{ui, fs, *reg, *sequencer, windows, dir.path()};
+    services.profile = &profile;
+    services.clock = &wallClock;
+    services.shell = &shell;
+    services.programPath = "/opt/zelto/bin/zelto-player";
+    services.winIniPath = dir / "win.ini";
+    services.helpHost = "file:///opt/zelto/share/zelto-player/help";
+    window = std::make_unique<frmKaraoke>(services);
   }
 
   // Writes base.zlt (CR LF line ends) and, unless `midi` is null, base.mid.
@@ -101,7 +129,13 @@ class WindowTest : public ::testing::Test {
   TempDir dir;
   LocalFileSystem fs;
   FileRegistry registry;
+  // The registry the window is given (a test may put a recording one in front of `registry`).
+  Registry* reg = &registry;
+  IniProfile profile;
   ScriptedUi ui;
+  bool declineCalibration = true;
+  RecordingShell shell;
+  SteppingClock wallClock;
   ManualClock clock;
   std::unique_ptr<MMControl> sequencer;
   QtWindowFunctions windows;
