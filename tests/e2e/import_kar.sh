@@ -8,7 +8,7 @@
 # Every wait is bounded (ZELTO_E2E_WAIT seconds, 30 unless set) and the whole run too
 # (ZELTO_E2E_TOTAL, 240), so the processes it started are ended by the script itself, before any
 # harness would kill it. A failure names its step and keeps the screenshots, the player's output
-# and the windows it could read in a folder it prints.
+# and the windows it could read in a folder it prints (ZELTO_E2E_KEEP=1 keeps it after a pass too).
 set -euo pipefail
 
 player=$(realpath "$1")
@@ -43,7 +43,7 @@ cleanup() {
   for pid in "${pids[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
-  if [ "$status" -eq 0 ]; then
+  if [ "$status" -eq 0 ] && [ -z "${ZELTO_E2E_KEEP:-}" ]; then
     rm -rf "$work"
   else
     echo "import_kar: screenshots, the player's output and the windows read are in $work" >&2
@@ -52,8 +52,9 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'fail "interrupted, or past the bound of $total s on the whole run"' INT TERM
-(sleep "$total" && kill -TERM $$) &
+(sleep "$total" && kill -TERM $$) 2>/dev/null &
 watchdog=$!
+disown "$watchdog"
 
 shot() {
   shot_count=$((shot_count + 1))
@@ -217,3 +218,73 @@ begin "starting the conversion (F3)"
 xdotool windowactivate --sync "$chooser" key F3
 dialog=$(wait_window '^Select KAR file to be converted$') || fail "the file dialog did not open"
 shot file-dialog
+
+begin "choosing the KAR file in the file dialog"
+xdotool windowactivate --sync "$dialog" key ctrl+a
+xdotool type --delay 10 "$songs/song.kar"
+shot path-typed
+xdotool key Return
+wait_gone "$dialog" || fail "the file dialog did not close after the path was typed and Return pressed"
+
+begin "answering the completion message"
+answer_box "Conversion completed. both the ZLT and MID files have been stored in the same directory" OK
+[ -f "$songs/song.zlt" ] && [ -f "$songs/song.mid" ] || fail "the ZLT and MID files are not beside the KAR file"
+
+begin "answering Yes to the import question"
+answer_box "Do you want to add the converted song to the current database?" Yes
+
+begin "answering Yes to the removal question"
+answer_box "The song has been imported. Do you want to remove the old KAR file?" Yes
+
+[ ! -e "$songs/song.kar" ] || fail "the KAR file is still beside the song after Yes to its removal"
+for f in song.zlt song.mid; do
+  [ ! -e "$songs/$f" ] || fail "$f is still in the source folder after the import"
+  [ -s "$database/$f" ] || fail "$f is not in the database folder after the import"
+done
+
+begin "closing the properties editor with OK"
+editor=$(wait_window '^Edit song properties$') || fail "the properties editor did not open after the import"
+shot properties-editor
+"$ui_text" dump > "$work/editor.txt"
+click_button "Edit song properties" OK
+wait_gone "$editor" || fail "the properties editor did not close after OK"
+
+begin "checking the index"
+[ -f "$index" ] || fail "the database has no index file after the import"
+# The value of key "song" in section [Songs] (lines end in CR LF; blanks around names allowed).
+entry=$(tr -d '\r' <"$index" | awk '
+  /^[ \t]*\[/ { section = tolower($0); gsub(/^[ \t]*\[[ \t]*|[ \t]*\][ \t]*$/, "", section); next }
+  section == "songs" && index($0, "=") > 0 {
+    key = substr($0, 1, index($0, "=") - 1); gsub(/^[ \t]+|[ \t]+$/, "", key)
+    if (key == "song") { print substr($0, index($0, "=") + 1); exit }
+  }')
+case "$entry" in
+  "Imported Song|Zelto Tests|"*) ;;
+  *) fail "the index holds no entry \"song\" for the imported song in [Songs] (found \"$entry\"): $(cat "$index")" ;;
+esac
+
+begin "checking the chooser lists the song, selected"
+chooser=$(wait_window '^Song selection - 1 songs$') || fail "the chooser's caption does not count 1 song"
+items=$(retry "$ui_text" items "Song selection - 1 songs") || fail "the chooser's list cannot be read"
+[ "$items" = $'Imported Song (Zelto Tests) - <None>\tselected' ] ||
+  fail "the chooser's list is not the imported song, selected: \"$items\""
+shot chooser-with-song
+
+begin "loading the song with OK in the chooser"
+click_button "Song selection - 1 songs" Ok
+wait_gone "$chooser" || fail "the chooser did not close after OK"
+playing=$(wait_window "^$main_title - Imported Song\$") ||
+  fail "the main window's caption does not name the song: \"$(xdotool getwindowname "$main" 2>/dev/null)\""
+
+begin "checking the song plays with its first page drawn"
+position_moved() {
+  local texts
+  texts=$("$ui_text" texts "$main_title - Imported Song") || return 1
+  [ "$(echo "$texts" | head -n 1)" != "0' 00\"" ]
+}
+retry position_moved || fail "the position does not move: the song does not play"
+lit_enough() { [ "$(words_pixels "$main")" -ge 200 ]; }
+retry lit_enough || fail "no words drawn in the words area (lit pixels: $(words_pixels "$main"))"
+shot song-playing
+
+echo "import_kar: passed"

@@ -26,7 +26,7 @@ APPLICATION = "zelto-player"
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 COMPONENT = "org.a11y.atspi.Component"
 PROPERTIES = "org.freedesktop.DBus.Properties"
-STATE_SELECTED = 25  # ATSPI_STATE_SELECTED
+STATE_SELECTED = 23  # ATSPI_STATE_SELECTED (ATSPI_STATE_SHOWING is 25)
 COORDS_SCREEN = 0
 
 
