@@ -30,6 +30,7 @@ box_title='Zelto Karaoke Player'
 step="setting up"
 pids=()
 watchdog=""
+player_pid=""
 shot_count=0
 
 cleanup() {
@@ -64,7 +65,15 @@ shot() {
 fail() {
   echo "import_kar FAILED at step \"$step\": $*" >&2
   shot failed
-  "$ui_text" dump >"$work/windows.txt" 2>&1 || true
+  if [ -n "$player_pid" ] && ! kill -0 "$player_pid" 2>/dev/null; then
+    echo "import_kar: the player is no longer running; the end of its output:" >&2
+    tail -n 20 "$work/player.log" >&2 || true
+  fi
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "import_kar: windows on the display: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
+      sort -u | tr '\n' '|')" >&2
+    "$ui_text" dump >"$work/windows.txt" 2>&1 || true
+  fi
   exit 1
 }
 
@@ -273,7 +282,7 @@ shot chooser-with-song
 begin "loading the song with OK in the chooser"
 click_button "Song selection - 1 songs" Ok
 wait_gone "$chooser" || fail "the chooser did not close after OK"
-playing=$(wait_window "^$main_title - Imported Song\$") ||
+wait_window "^$main_title - Imported Song\$" >/dev/null ||
   fail "the main window's caption does not name the song: \"$(xdotool getwindowname "$main" 2>/dev/null)\""
 
 begin "checking the song plays with its first page drawn"
