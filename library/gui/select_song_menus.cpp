@@ -156,14 +156,6 @@ void frmSelectSong::mnuDataDelete_Click() { EliminaBrano(); }
 void frmSelectSong::mnuFileOpenZlt_Click() { ApriZltEsterno(); }
 void frmSelectSong::mnuFileProperties_Click() { ModificaBrano(); }
 
-// The library commands (add, delete, open an external song, reload and rebuild the index), the
-// properties editor and the converter come with the windows and modules that do their work.
-void frmSelectSong::AggiungiBrani() {}
-void frmSelectSong::EliminaBrano() {}
-void frmSelectSong::ApriZltEsterno() {}
-void frmSelectSong::mnuDataReload_Click() {}
-void frmSelectSong::mnuDataRebuild_Click() {}
-void frmSelectSong::ModificaBrano() {}
 void frmSelectSong::ConvertiKar() { zelto::ConvertiKar({ui_, fs_, profile_, CMDialog1, MidiFile1, *this}); }
 
 }  // namespace zelto

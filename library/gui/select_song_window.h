@@ -13,6 +13,7 @@
 #include <string>
 
 #include "converter/conversion_command.h"
+#include "library/gui/modifica_brano.h"
 #include "library/index_commands.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/fs/file_system.h"
@@ -97,6 +98,9 @@ class frmSelectSong : public QDialog, public ConversionChooser {
   // discarded by its owner.
   bool CloseRequested() const { return closeRequested_; }
   void ClearCloseRequest() { closeRequested_ = false; }
+
+  // Shows the properties editor modally; empty: the editor's own modal loop. Tests answer it.
+  MostraInfoBrano mostraInfoBrano;
 
   // The index commands the Reload and Rebuild commands run.
   IndexCommands* Commands() const { return indexCommands_; }
