@@ -155,6 +155,32 @@ words_pixels() {
   convert "$capture" -crop +0+110 +repage -colorspace Gray -threshold 15% -format '%[fx:round(mean*w*h)]' info:
 }
 
+# The value of key "song" in section [Songs] of the index (lines end in CR LF; blanks around names
+# allowed).
+index_entry() {
+  tr -d '\r' <"$index" | awk '
+    /^[ \t]*\[/ { section = tolower($0); gsub(/^[ \t]*\[[ \t]*|[ \t]*\][ \t]*$/, "", section); next }
+    section == "songs" && index($0, "=") > 0 {
+      key = substr($0, 1, index($0, "=") - 1); gsub(/^[ \t]+|[ \t]+$/, "", key)
+      if (key == "song") { print substr($0, index($0, "=") + 1); exit }
+    }'
+}
+
+# The index's entry for the song must become $1 (the player writes it as the window closes).
+expect_entry() {
+  entry_is() { [ -f "$index" ] && [ "$(index_entry)" = "$1" ]; }
+  retry entry_is "$1" ||
+    fail "the index's entry \"song\" in [Songs] is \"$(index_entry 2>/dev/null)\", not \"$1\""
+}
+
+# The chooser must count one song and list it as $1, selected.
+expect_chooser() {
+  listed() { [ "$("$ui_text" items "Song selection - 1 songs")" = "$1"$'\tselected' ]; }
+  wait_window '^Song selection - 1 songs$' >/dev/null || fail "the chooser's caption does not count 1 song"
+  retry listed "$1" || fail "the chooser's list is not \"$1\", selected: \"$("$ui_text" items \
+    "Song selection - 1 songs" 2>&1)\""
+}
+
 begin "checking the tools"
 for tool in Xvfb xauth mcookie openbox xdotool xwininfo xprop import convert dbus-daemon /usr/bin/python3 \
   /usr/libexec/at-spi-bus-launcher; do
@@ -227,6 +253,10 @@ begin "starting the conversion (F3)"
 xdotool windowactivate --sync "$chooser" key F3
 dialog=$(wait_window '^Select KAR file to be converted$') || fail "the file dialog did not open"
 shot file-dialog
+# Its combo boxes show the folder and the file type chosen, which is the KAR filter.
+combos=$(retry "$ui_text" names "Select KAR file to be converted" "combo box") || fail "the file dialog cannot be read"
+grep -qxF "MIDI Karaoke file (*.kar)" <<<"$combos" ||
+  fail "the file dialog does not start on the KAR filter: $(tr '\n' '|' <<<"$combos")"
 
 begin "choosing the KAR file in the file dialog"
 xdotool windowactivate --sync "$dialog" key ctrl+a
@@ -250,36 +280,36 @@ for f in song.zlt song.mid; do
   [ ! -e "$songs/$f" ] || fail "$f is still in the source folder after the import"
   [ -s "$database/$f" ] || fail "$f is not in the database folder after the import"
 done
+# The import enters the song without an album; the chooser lists it, selected, under the editor.
+expect_entry "Imported Song|Zelto Tests|?"
+
+# The editor opens on the new song; its OK waits for an album, which the user gives here: a name
+# typed into the album box, then New.
+begin "giving the song an album in the properties editor"
+editor_title="Edit song properties"
+editor=$(wait_window "^$editor_title\$") || fail "the properties editor did not open after the import"
+expect_chooser "Imported Song (Zelto Tests) - <None>"
+fields=$(retry "$ui_text" fields "$editor_title") || fail "the properties editor cannot be read"
+grep -qxF "Imported Song" <<<"$fields" && grep -qxF "Zelto Tests" <<<"$fields" ||
+  fail "the properties editor does not show the imported song's title and author: $(tr '\n' '|' <<<"$fields")"
+where=$(retry "$ui_text" centre "$editor_title" "combo box" Album) || fail "the editor has no album box"
+# shellcheck disable=SC2086  # "x y"
+xdotool mousemove $where click 1
+xdotool type --delay 10 "Test Album"
+click_button "$editor_title" New
+shot properties-editor
 
 begin "closing the properties editor with OK"
-editor=$(wait_window '^Edit song properties$') || fail "the properties editor did not open after the import"
-shot properties-editor
-"$ui_text" dump > "$work/editor.txt"
-click_button "Edit song properties" OK
+click_button "$editor_title" Ok
 wait_gone "$editor" || fail "the properties editor did not close after OK"
 
-begin "checking the index"
-[ -f "$index" ] || fail "the database has no index file after the import"
-# The value of key "song" in section [Songs] (lines end in CR LF; blanks around names allowed).
-entry=$(tr -d '\r' <"$index" | awk '
-  /^[ \t]*\[/ { section = tolower($0); gsub(/^[ \t]*\[[ \t]*|[ \t]*\][ \t]*$/, "", section); next }
-  section == "songs" && index($0, "=") > 0 {
-    key = substr($0, 1, index($0, "=") - 1); gsub(/^[ \t]+|[ \t]+$/, "", key)
-    if (key == "song") { print substr($0, index($0, "=") + 1); exit }
-  }')
-case "$entry" in
-  "Imported Song|Zelto Tests|"*) ;;
-  *) fail "the index holds no entry \"song\" for the imported song in [Songs] (found \"$entry\"): $(cat "$index")" ;;
-esac
-
-begin "checking the chooser lists the song, selected"
-chooser=$(wait_window '^Song selection - 1 songs$') || fail "the chooser's caption does not count 1 song"
-items=$(retry "$ui_text" items "Song selection - 1 songs") || fail "the chooser's list cannot be read"
-[ "$items" = $'Imported Song (Zelto Tests) - <None>\tselected' ] ||
-  fail "the chooser's list is not the imported song, selected: \"$items\""
+begin "checking the index and the chooser after the editor"
+expect_entry "Imported Song|Zelto Tests|Test Album"
+expect_chooser "Imported Song (Zelto Tests) - Test Album"
 shot chooser-with-song
 
 begin "loading the song with OK in the chooser"
+chooser=$(find_window '^Song selection - 1 songs$')
 click_button "Song selection - 1 songs" Ok
 wait_gone "$chooser" || fail "the chooser did not close after OK"
 wait_window "^$main_title - Imported Song\$" >/dev/null ||

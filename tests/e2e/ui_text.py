@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """Reads the player's windows through the desktop's accessibility bus (AT-SPI over D-Bus), so the
 end-to-end test can tell one message box from another by its text and find a button where a user
-would see it. It only reads: every click and key press comes from xdotool.
+would see it. Past switching the bus on, it only reads: every click and key press comes from xdotool.
 
     ui_text.py enable                    asks the desktop's programs to join the accessibility
                                          bus (before the player starts)
     ui_text.py wait-app SECONDS          until the player has joined the accessibility bus
     ui_text.py windows                   the name of each of the player's top-level windows
     ui_text.py texts TITLE               the texts of the labels in the window named TITLE
-    ui_text.py centre TITLE ROLE NAME    "x y": the screen centre of that control of the window
+    ui_text.py names TITLE ROLE          the name of each control of that role in the window
+    ui_text.py centre TITLE ROLE NAME    "x y": the screen centre of that control of the window,
+                                         which must be enabled
+    ui_text.py fields TITLE              the text in each edit box of the window, one a line
     ui_text.py items TITLE               each list item of the window: its text, a tab and
                                          "selected" or "-"
     ui_text.py dump                      the whole tree, for a failed run's log
@@ -26,6 +29,8 @@ APPLICATION = "zelto-player"
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 COMPONENT = "org.a11y.atspi.Component"
 PROPERTIES = "org.freedesktop.DBus.Properties"
+TEXT = "org.a11y.atspi.Text"
+STATE_ENABLED = 8  # ATSPI_STATE_ENABLED
 STATE_SELECTED = 23  # ATSPI_STATE_SELECTED (ATSPI_STATE_SHOWING is 25)
 COORDS_SCREEN = 0
 
@@ -52,10 +57,13 @@ class Node:
     def children(self):
         return [Node(self.bus, str(n), str(p)) for (n, p) in self.obj.GetChildren(dbus_interface=ACCESSIBLE)]
 
-    def selected(self):
+    def has_state(self, state):
         low, high = [int(x) for x in self.obj.GetState(dbus_interface=ACCESSIBLE)]
-        bits = low | (high << 32)
-        return bool(bits & (1 << STATE_SELECTED))
+        return bool((low | (high << 32)) & (1 << state))
+
+    def text(self):
+        count = int(self.obj.Get(TEXT, "CharacterCount", dbus_interface=PROPERTIES))
+        return str(self.obj.GetText(0, count, dbus_interface=TEXT))
 
     def centre(self):
         x, y, w, h = [int(v) for v in self.obj.GetExtents(COORDS_SCREEN, dbus_interface=COMPONENT)]
@@ -119,17 +127,28 @@ def main(argv):
         if not texts:
             sys.exit(f"no text in {argv[2]!r}")
         print("\n".join(texts))
+    elif command == "names":
+        names = [n.accessible_name() for n in window(bus, argv[2]).descendants() if n.role() == argv[3]]
+        if not names:
+            sys.exit(f"no {argv[3]} in {argv[2]!r}")
+        print("\n".join(names))
     elif command == "centre":
         role, name = argv[3], argv[4]
         for node in window(bus, argv[2]).descendants():
             if node.role() == role and node.accessible_name() == name:
+                if not node.has_state(STATE_ENABLED):
+                    sys.exit(f"the {role} {name!r} of {argv[2]!r} is disabled")
                 print("%d %d" % node.centre())
                 return
         sys.exit(f"no {role} named {name!r} in {argv[2]!r}")
+    elif command == "fields":
+        for node in window(bus, argv[2]).descendants():
+            if node.role() in ("text", "entry", "password text"):
+                print(node.text())
     elif command == "items":
         for node in window(bus, argv[2]).descendants():
             if node.role() == "list item":
-                print(node.accessible_name() + "\t" + ("selected" if node.selected() else "-"))
+                print(node.accessible_name() + "\t" + ("selected" if node.has_state(STATE_SELECTED) else "-"))
     elif command == "dump":
         app = application(bus)
         if app is None:
