@@ -261,6 +261,9 @@ grep -qxF "MIDI Karaoke file (*.kar)" <<<"$combos" ||
 begin "choosing the KAR file in the file dialog"
 xdotool windowactivate --sync "$dialog" key ctrl+a
 xdotool type --delay 10 "$songs/song.kar"
+typed() { "$ui_text" fields "Select KAR file to be converted" | grep -qxF "$songs/song.kar"; }
+retry typed || fail "the file name box does not hold the path typed: $(tr '\n' '|' <<<"$("$ui_text" fields \
+  "Select KAR file to be converted" 2>&1)")"
 shot path-typed
 xdotool key Return
 wait_gone "$dialog" || fail "the file dialog did not close after the path was typed and Return pressed"
