@@ -130,7 +130,7 @@ void ConvertiKar(const ConversionCommandServices& s) {
   // Either file of the song already there, in whatever letter case, would be overwritten.
   const std::string db = Config.OpenDir + base;
   if (FileThere(fs, db + ".zlt") || FileThere(fs, db + ".mid")) {
-    ui.MsgBox(kMsgGiaPresente, vbExclamation, kTitolo);
+    ui.MsgBox(kMsgBranoPresente, vbExclamation, kTitolo);
     return;
   }
 

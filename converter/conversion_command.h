@@ -14,6 +14,7 @@
 #include "platform/midifile/midifile.h"
 #include "platform/profile/profile.h"
 #include "platform/ui/ui.h"
+#include "store/song_messages.h"
 
 namespace zelto {
 
@@ -38,7 +39,6 @@ inline constexpr const char* kMsgAggiungereAlDatabase =
     "Do you want to add the converted song to the current database?";
 inline constexpr const char* kMsgRicordaImporta =
     "Remember you can import it later using the \"Add a song\" button of the sng selecion panel.";
-inline constexpr const char* kMsgGiaPresente = "Selected song is already stored in the current database!";
 inline constexpr const char* kMsgRimuoviKar =
     "The song has been imported. Do you want to remove the old KAR file?";
 

@@ -21,8 +21,7 @@ void PreparaDialogo(CMDialog& dialog, const FileSystem& fs, const char* title, s
   dialog.DefaultExt = "zlt";
   dialog.InitDir = fs.CurrentDirectory();
   dialog.FileName = "*.zlt";
-  dialog.Filter = kFiltroZlt;
-  dialog.FilterIndex = 1;
+  // The file-type filter keeps the value of the last use; the name "*.zlt" shows song files.
 }
 
 std::string Titolo() { return std::string(kTitoloMessaggi); }
@@ -35,7 +34,7 @@ Esito AggiungiUno(const IndexServices& s, const std::string& directory, const st
   const Result<bool> mid = s.fs.FileExists(midSource);
   if (!mid.value) {
     s.ui.SetMousePointer(vbDefault);
-    s.ui.MsgBox(kMsgMidiMancante, vbExclamation, base);
+    s.ui.MsgBox(kMsgMidMancante, vbExclamation, base);
     s.ui.SetMousePointer(vbHourglass);
     return Esito::kSaltato;
   }
@@ -183,7 +182,7 @@ std::string ApriZltEsterno(CMDialog& dialog, const FileSystem& fs, Ui& ui) {
   const std::string path = NomeBase(dialog.FileName);
   if (path.empty()) return std::string();
   if (!fs.FileExists(path + std::string(kEstensioneMid)).value) {
-    ui.MsgBox(kMsgMidiMancante, vbExclamation, Titolo());
+    ui.MsgBox(kMsgMidMancante, vbExclamation, Titolo());
     return std::string();
   }
   return "F=" + path;

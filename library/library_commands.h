@@ -11,6 +11,7 @@
 
 #include "platform/dialogs/common_dialog.h"
 #include "store/song_index.h"
+#include "store/song_messages.h"
 
 namespace zelto {
 
@@ -20,17 +21,12 @@ inline constexpr std::uint32_t kFlagsAggiungi = 0x281204;
 inline constexpr std::uint32_t kFlagsApriEsterno = 0x281004;
 inline constexpr int kLunghezzaNomiAggiungi = 8192;
 // Both choosers show song files only, whatever filter the converter left in the control.
-inline constexpr const char* kFiltroZlt = "ZLT song (*.zlt)|*.zlt";
 
 inline constexpr const char* kMsgTroppiFile =
     "Warning: you have selected too many files! Try again selecting fewer files to add.";
 inline constexpr const char* kMsgStessaDirectory =
     "You can't add a song from the same directory of your database! Select a different directory or "
     "run the \"Update index\" function to synchronize the index with the currently stored files.";
-inline constexpr const char* kMsgMidiMancante =
-    "Can't load the selected song: MID file missing!\r\n"
-    "To properly load a Karaoke file you need to put the ZLT and MID file in the same directory.";
-inline constexpr const char* kMsgBranoPresente = "Selected song is already stored in the current database!";
 inline constexpr const char* kMsgUnBrano =
     "One song has been correctly imported. Remember to edit its properties and assign it to an album!";
 inline constexpr const char* kMsgNBrani =

@@ -32,6 +32,7 @@
 #include "player/words_renderer.h"
 #include "rebar/crebar.h"
 #include "store/monotonic_clock.h"
+#include "store/song_messages.h"
 
 class QAction;
 class QFrame;
@@ -78,9 +79,6 @@ struct KaraokeServices {
 // Texts of the window and its messages.
 inline constexpr const char* kMsgZltMancante =
     "Can't load the selected song: ZLT file is missing!\r\n"
-    "To properly load a Karaoke file you need to put the ZLT and MID file in the same directory.";
-inline constexpr const char* kMsgMidMancante =
-    "Can't load the selected song: MID file missing!\r\n"
     "To properly load a Karaoke file you need to put the ZLT and MID file in the same directory.";
 inline constexpr const char* kMsgParametroErrato = "Wrong parameter: ";
 inline constexpr const char* kCaptionDisegno = "Zelto Karaoke Player";

@@ -146,11 +146,11 @@ TEST_F(ConversionCommandTest, EndsBeforeTheMoveWhenRefusedOrAlreadyStored) {
       {"ZLT stored in another letter case",
        "SONG.ZLT",
        {vbOK, vbYes},
-       {kMsgConversioneCompletata, kMsgAggiungereAlDatabase, kMsgGiaPresente}},
+       {kMsgConversioneCompletata, kMsgAggiungereAlDatabase, kMsgBranoPresente}},
       {"MIDI file stored alone",
        "song.MID",
        {vbOK, vbYes},
-       {kMsgConversioneCompletata, kMsgAggiungereAlDatabase, kMsgGiaPresente}},
+       {kMsgConversioneCompletata, kMsgAggiungereAlDatabase, kMsgBranoPresente}},
   };
   for (const auto& c : cases) {
     TempDir source, database;

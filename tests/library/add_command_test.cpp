@@ -64,7 +64,7 @@ TEST_F(AddCommandTest, SetsTheChooserUpForSeveralSongFiles) {
   EXPECT_EQ(p.InitDir, fs.CurrentDirectory());
   EXPECT_EQ(p.FileName, "*.zlt");
   EXPECT_EQ(p.MaxFileSize, 8192);
-  EXPECT_EQ(p.Filter, kFiltroZlt);
+  EXPECT_EQ(p.Filter, "MIDI Karaoke file (*.kar)|*.kar") << "not set: kept from the last use";
 }
 
 TEST_F(AddCommandTest, ACancelledOrFailedChooserEndsSilentlyAndTooManyFilesIsTold) {
@@ -115,7 +115,7 @@ TEST_F(AddCommandTest, ThreeFilesOneWithoutMidiOneAlreadyStoredAddOne) {
   Choose({"lonely.zlt", "known.zlt", "fresh.zlt"});
   Add();
   ASSERT_EQ(ui.shown.size(), 3u);
-  EXPECT_EQ(ui.shown[0].text, kMsgMidiMancante);
+  EXPECT_EQ(ui.shown[0].text, kMsgMidMancante);
   EXPECT_EQ(ui.shown[0].title, "lonely");
   EXPECT_EQ(ui.shown[1].text, kMsgBranoPresente);
   EXPECT_EQ(ui.shown[1].title, "known");

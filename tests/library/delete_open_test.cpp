@@ -119,7 +119,7 @@ TEST_F(OpenExternalTest, AMissingMidiFileIsToldAndNothingIsHandedBack) {
   Answer(source / "Outside.zlt");
   EXPECT_EQ(ApriZltEsterno(dialog, fs, ui), "");
   ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text, kMsgMidiMancante);
+  EXPECT_EQ(ui.shown[0].text, kMsgMidMancante);
   EXPECT_EQ(ui.shown[0].style, 48);
   EXPECT_EQ(ui.shown[0].title, "Zelto Karaoke Player");
 }
