@@ -6,7 +6,6 @@ would see it. Past switching the bus on, it only reads: every click and key pres
     ui_text.py enable                    asks the desktop's programs to join the accessibility
                                          bus (before the player starts)
     ui_text.py wait-app SECONDS          until the player has joined the accessibility bus
-    ui_text.py windows                   the name of each of the player's top-level windows
     ui_text.py texts TITLE               the texts of the labels in the window named TITLE
     ui_text.py names TITLE ROLE          the name of each control of that role in the window
     ui_text.py centre TITLE ROLE NAME    "x y": the screen centre of that control of the window,
@@ -117,10 +116,6 @@ def main(argv):
             if time.monotonic() > deadline:
                 sys.exit("the player did not join the accessibility bus")
             time.sleep(0.2)
-    elif command == "windows":
-        app = application(bus)
-        for top in app.children() if app else []:
-            print(top.accessible_name())
     elif command == "texts":
         texts = [n.accessible_name() for n in window(bus, argv[2]).descendants() if n.role() == "label"]
         texts = [t for t in texts if t]
