@@ -36,8 +36,7 @@ shot_count=0
 cleanup() {
   local status=$?
   trap - EXIT INT TERM
-  pkill -P "$watchdog" 2>/dev/null || true
-  kill "$watchdog" 2>/dev/null || true
+  [ -n "$watchdog" ] && kill "$watchdog" 2>/dev/null || true
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null || true
   done
@@ -53,7 +52,13 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'fail "interrupted, or past the bound of $total s on the whole run"' INT TERM
-(sleep "$total" && kill -TERM $$) 2>/dev/null &
+# The watchdog ends its own sleep when it is ended, so nothing of it outlives the run.
+(
+  trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+  sleep "$total" &
+  nap=$!
+  wait "$nap" && kill -TERM $$
+) 2>/dev/null &
 watchdog=$!
 disown "$watchdog"
 
