@@ -38,6 +38,8 @@ frmSelectSong::frmSelectSong(SelectSongServices services, QWidget* parent)
   layout->setMenuBar(menuBar);
   layout->addWidget(client);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // The window has its size before it is first shown: the load handler's rebar takes its width.
+  adjustSize();
 
   setTabOrder(lstBrani, cmdOk);
   setTabOrder(cmdOk, cmdAnnulla);

@@ -1,12 +1,16 @@
 // The chooser as designed: size, frame, controls, menus, toolbar and tab order.
 #include <QActionGroup>
+#include <QApplication>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
 
+#include <QToolButton>
+
 #include "platform/widgets/twips.h"
+#include "platform/winapi/gui/rebar_strip.h"
 #include "tests/library/gui/chooser_fixture.h"
 
 namespace zelto {
@@ -100,6 +104,22 @@ TEST_F(ChooserTest, ToolbarOfFourteenButtonsWithTheSortGroup) {
   EXPECT_TRUE(w.tlbButtons[9]->isChecked());
   EXPECT_EQ(w.sortGroup->actions().size(), 3);
   EXPECT_TRUE(w.sortGroup->isExclusive());
+}
+
+TEST_F(ChooserTest, TheFlatToolbarShowsEveryButtonOnAStripAsWideAsTheWindow) {
+  frmSelectSong& w = Load();
+  w.show();
+  QApplication::sendPostedEvents();
+  const RebarStrip* strip = w.client->findChild<RebarStrip*>();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->width(), w.width()) << "made at the window's width";
+  for (int i : {1, 2, 3, 4, 6, 7, 9, 10, 11, 13, 14}) {
+    const auto* b =
+        qobject_cast<QToolButton*>(w.tlbBar->widgetForAction(w.tlbButtons[static_cast<std::size_t>(i)]));
+    ASSERT_NE(b, nullptr) << i;
+    EXPECT_TRUE(b->isVisible()) << "button " << i << " hidden behind the toolbar's overflow";
+    EXPECT_TRUE(b->autoRaise()) << i;
+  }
 }
 
 TEST_F(ChooserTest, AFixedDialogOfTheDesignSizeWithoutCloseButtons) {
