@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "library/song_properties.h"
 #include "platform/fs/file_system.h"
 #include "platform/profile/ini_profile.h"
@@ -16,6 +17,8 @@
 
 namespace zelto {
 namespace {
+
+using bench::Time;
 
 constexpr int kSongs = 30000;
 constexpr int kInAlbum = 1000;
@@ -49,13 +52,6 @@ std::string SongFile(int index, const std::string& album) {
     s += std::string(time) + (t % 3 == 0 ? "01Some words $Eof a page" : "02" + std::to_string(t)) + "\r\n";
   }
   return s;
-}
-
-template <class F>
-double Time(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "library/gui/select_song_window.h"
 #include "library/gui/song_chooser_host.h"
 #include "library/gui/song_list_box.h"
@@ -25,21 +26,11 @@
 namespace zelto {
 namespace {
 
+using bench::PeakKb;
+using bench::QuietUi;
+using bench::Time;
+
 constexpr int kSongs = 30000;
-
-class QuietUi : public Ui {
- public:
-  int MsgBox(const std::string& text, int style, const std::string&) override {
-    std::fprintf(stderr, "message: %s\n", text.c_str());
-    return DefaultAnswer(style);
-  }
-  int MousePointer() const override { return pointer_; }
-  void SetMousePointer(int shape) override { pointer_ = shape; }
-  void DoEvents() override { QApplication::processEvents(); }
-
- private:
-  int pointer_ = vbDefault;
-};
 
 class NoDialogs : public DialogBackend {
  public:
@@ -50,13 +41,6 @@ class NoDialogs : public DialogBackend {
     return Result<std::int32_t>::Fail(kErrDialogCancel, "Cancelled");
   }
 };
-
-template <class F>
-double Time(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The slowest of a few runs: the figure a user could meet on a busy machine.
 constexpr int kRuns = 5;
@@ -79,12 +63,6 @@ std::string Words(std::mt19937& rng, int count) {
     s += kWords[rng() % kWords.size()];
   }
   return s;
-}
-
-long PeakKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
 }
 
 void Report(const char* what, double ms, const char* target) {
@@ -113,6 +91,7 @@ int main(int argc, char** argv) {
   std::printf("song list: %d songs; peak memory before the chooser: %.1f MB\n", kSongs, PeakKb() / 1024.0);
 
   QuietUi ui;
+  ui.onDoEvents = [] { QApplication::processEvents(); };
   LocalFileSystem fs;
   NoDialogs dialogs;
   IniProfile profile(fs);

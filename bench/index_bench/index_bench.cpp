@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "platform/fs/file_system.h"
 #include "platform/profile/ini_profile.h"
 #include "store/settings.h"
@@ -21,34 +22,12 @@
 namespace zelto {
 namespace {
 
+using bench::PeakKb;
+using bench::QuietUi;
+using bench::Time;
+
 constexpr int kSongs = 30000;
 constexpr int kSingleWrites = 1000;
-
-// Answers every box with its default button and serves no events.
-class QuietUi : public Ui {
- public:
-  int MsgBox(const std::string& text, int style, const std::string&) override {
-    std::fprintf(stderr, "message: %s\n", text.c_str());
-    return DefaultAnswer(style);
-  }
-  int MousePointer() const override { return pointer_; }
-  void SetMousePointer(int shape) override { pointer_ = shape; }
-  void DoEvents() override {}
-
- private:
-  int pointer_ = vbDefault;
-};
-
-double Ms(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class F>
-double Time(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return Ms(std::chrono::steady_clock::now() - start);
-}
 
 // Windows-1252 words, some with accented letters.
 const std::vector<std::string> kWords = {"Amore",
@@ -96,12 +75,6 @@ std::string SongFile(std::mt19937& rng, int index) {
          (t % 3 == 0 ? "01" + Words(rng, 4) + "$E" + Words(rng, 3) : "02" + std::to_string(t)) + "\r\n";
   }
   return s;
-}
-
-long PeakKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
 }
 
 void Report(const char* what, double ms, const std::string& target) {
