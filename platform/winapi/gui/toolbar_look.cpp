@@ -37,6 +37,12 @@ void ToolbarLook::Apply() {
   const Qt::ToolButtonStyle buttons =
       (style_ & TBSTYLE_LIST) != 0 ? Qt::ToolButtonTextBesideIcon : ownButtonStyle_;
   if (toolbar_->toolButtonStyle() != buttons) toolbar_->setToolButtonStyle(buttons);
+  // The list style puts a button's text beside its image; a button without text stays as narrow
+  // as its image, where the room for a text would push the last buttons off the toolbar.
+  for (QToolButton* button : toolbar_->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+    const Qt::ToolButtonStyle own = button->text().isEmpty() ? Qt::ToolButtonIconOnly : buttons;
+    if (button->toolButtonStyle() != own) button->setToolButtonStyle(own);
+  }
   if (divider_ != nullptr) {
     divider_->setVisible((style_ & CCS_NODIVIDER) == 0);
     PlaceDivider();

@@ -5,8 +5,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/widgets/twips.h"
+#include "platform/winapi/gui/rebar_strip.h"
 #include "tests/library/gui/chooser_fixture.h"
 
 namespace zelto {
@@ -100,6 +102,22 @@ TEST_F(ChooserTest, ToolbarOfFourteenButtonsWithTheSortGroup) {
   EXPECT_TRUE(w.tlbButtons[9]->isChecked());
   EXPECT_EQ(w.sortGroup->actions().size(), 3);
   EXPECT_TRUE(w.sortGroup->isExclusive());
+}
+
+TEST_F(ChooserTest, EveryToolbarButtonStandsOnTheToolbarAsItsIconAlone) {
+  frmSelectSong& w = Load();
+  w.show();
+  QCoreApplication::sendPostedEvents();  // the buttons take the toolbar's look
+  for (int i = 1; i <= 14; ++i) {
+    QAction* a = w.tlbButtons[static_cast<std::size_t>(i)];
+    if (a->isSeparator()) continue;
+    auto* button = qobject_cast<QToolButton*>(w.tlbBar->widgetForAction(a));
+    ASSERT_NE(button, nullptr) << i;
+    // None is pushed off into the toolbar's overflow menu.
+    EXPECT_TRUE(button->isVisible()) << i;
+    EXPECT_LE(button->geometry().right(), w.tlbBar->width()) << i;
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << i;
+  }
 }
 
 TEST_F(ChooserTest, AFixedDialogOfTheDesignSizeWithoutCloseButtons) {

@@ -133,7 +133,8 @@ TEST_F(HostWindow, AChooserToolbarTakesTheListLookToo) {
   // Any toolbar handed to the host answers, whatever window holds it.
   QWidget dialog;
   auto* other = new QToolBar(&dialog);
-  other->addAction(QString("Add"));
+  QAction* add = other->addAction(QString("Add"));
+  QAction* image = other->addAction(QString());
   QApplication::sendPostedEvents();
   WidgetObject bar(windows, other);
   CRebar rebar(windows, windows);
@@ -142,6 +143,13 @@ TEST_F(HostWindow, AChooserToolbarTakesTheListLookToo) {
   EXPECT_EQ(windows.SendMessageA(inner, TB_GETSTYLE, 0, 0),
             static_cast<LResult>(WS_CHILD | WS_VISIBLE | 0x9840));
   EXPECT_EQ(other->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+  // A text stands beside its image; a button without text keeps to its image's width.
+  QApplication::sendPostedEvents();
+  const auto style = [&](QAction* a) {
+    return qobject_cast<QToolButton*>(other->widgetForAction(a))->toolButtonStyle();
+  };
+  EXPECT_EQ(style(add), Qt::ToolButtonTextBesideIcon);
+  EXPECT_EQ(style(image), Qt::ToolButtonIconOnly);
   // A widget that is gone has no window, so the host reports the failure.
   auto* gone = new QToolBar(&dialog);
   WidgetObject goneBar(windows, gone);
