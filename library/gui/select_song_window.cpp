@@ -38,6 +38,9 @@ frmSelectSong::frmSelectSong(SelectSongServices services, QWidget* parent)
   layout->setMenuBar(menuBar);
   layout->addWidget(client);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // The window takes its size now, not when first shown: the load handler sizes the rebar strip
+  // from it while the window is still hidden.
+  layout->activate();
 
   setTabOrder(lstBrani, cmdOk);
   setTabOrder(cmdOk, cmdAnnulla);

@@ -120,6 +120,21 @@ TEST_F(ChooserTest, EveryToolbarButtonStandsOnTheToolbarAsItsIconAlone) {
   }
 }
 
+TEST_F(ChooserTest, TheRebarBehindTheToolbarSpansTheWindowItStandsIn) {
+  // Loaded over the main window, as the program does: a window with an owner has no size of
+  // its own until it is laid out.
+  QWidget owner;
+  SongChooserHost over(SelectSongServices{ui, fs, profile, dialogs, windows, &commands}, &owner);
+  over.Carica();
+  frmSelectSong& w = *over.Window();
+  auto* strip = w.client->findChild<RebarStrip*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->pos(), QPoint(0, 0));
+  EXPECT_GE(strip->width(), w.client->width());
+  w.show();
+  EXPECT_GE(strip->width(), w.client->width());
+}
+
 TEST_F(ChooserTest, AFixedDialogOfTheDesignSizeWithoutCloseButtons) {
   frmSelectSong& w = Load();
   w.show();
