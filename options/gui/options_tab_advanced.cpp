@@ -14,7 +14,7 @@ void frmOpzioni::CreaAvanzate() {
 
   lblCompensation = new QLabel(tabAdvanced);
   lblCompensation->setObjectName("lblCompensation");
-  lblCompensation->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblCompensation->setFrameStyle(QFrame::Box | QFrame::Plain);  // a single line, as the directory's box
   lblCompensation->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   tabAdvanced->Place(lblCompensation, 1740, 480, 555, 315);
 

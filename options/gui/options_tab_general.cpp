@@ -18,7 +18,8 @@ void frmOpzioni::CreaGenerale() {
 
   lblOpenDir = new QLabel(tabGeneral);
   lblOpenDir->setObjectName("lblOpenDir");
-  lblOpenDir->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  // A single line on every side, which stays visible on the light tab page.
+  lblOpenDir->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblOpenDir->setTextFormat(Qt::PlainText);
   tabGeneral->Place(lblOpenDir, 120, 780, 5295, 315);
 

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -122,6 +124,16 @@ int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
     answers[button] = answer;
     if (answer == layout.defaultAnswer) box.setDefaultButton(button);
     if (answer == layout.escapeAnswer) box.setEscapeButton(button);
+  }
+  // A short text makes a box narrower than its caption, which the frame would cut; the caption
+  // is measured in bold, as title bars draw it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont captionFont = box.font();
+    captionFont.setBold(true);
+    const int captionWidth =
+        QFontMetrics(captionFont).horizontalAdvance(box.windowTitle()) + kCaptionFrameRoom;
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   }
   ChoiceOnly choiceOnly;
   if (layout.escapeAnswer == 0) box.installEventFilter(&choiceOnly);

@@ -8,6 +8,10 @@
 
 namespace zelto {
 
+// Pixels a window frame takes beside its caption (its icon and three buttons), which a message
+// box leaves so that the whole caption shows.
+inline constexpr int kCaptionFrameRoom = 96;
+
 class QtUi : public Ui {
  public:
   int MsgBox(const std::string& text, int style, const std::string& title) override;

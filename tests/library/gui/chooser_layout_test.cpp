@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
-
 #include <QToolButton>
 
 #include "platform/widgets/twips.h"
@@ -106,20 +105,35 @@ TEST_F(ChooserTest, ToolbarOfFourteenButtonsWithTheSortGroup) {
   EXPECT_TRUE(w.sortGroup->isExclusive());
 }
 
-TEST_F(ChooserTest, TheFlatToolbarShowsEveryButtonOnAStripAsWideAsTheWindow) {
+TEST_F(ChooserTest, EveryToolbarButtonStandsOnTheToolbarAsItsIconAlone) {
   frmSelectSong& w = Load();
   w.show();
-  QApplication::sendPostedEvents();
-  const RebarStrip* strip = w.client->findChild<RebarStrip*>();
-  ASSERT_NE(strip, nullptr);
-  EXPECT_EQ(strip->width(), w.width()) << "made at the window's width";
-  for (int i : {1, 2, 3, 4, 6, 7, 9, 10, 11, 13, 14}) {
-    const auto* b =
-        qobject_cast<QToolButton*>(w.tlbBar->widgetForAction(w.tlbButtons[static_cast<std::size_t>(i)]));
-    ASSERT_NE(b, nullptr) << i;
-    EXPECT_TRUE(b->isVisible()) << "button " << i << " hidden behind the toolbar's overflow";
-    EXPECT_TRUE(b->autoRaise()) << i;
+  QCoreApplication::sendPostedEvents();  // the buttons take the toolbar's look
+  for (int i = 1; i <= 14; ++i) {
+    QAction* a = w.tlbButtons[static_cast<std::size_t>(i)];
+    if (a->isSeparator()) continue;
+    auto* button = qobject_cast<QToolButton*>(w.tlbBar->widgetForAction(a));
+    ASSERT_NE(button, nullptr) << i;
+    // None is pushed off into the toolbar's overflow menu.
+    EXPECT_TRUE(button->isVisible()) << i;
+    EXPECT_LE(button->geometry().right(), w.tlbBar->width()) << i;
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << i;
   }
+}
+
+TEST_F(ChooserTest, TheRebarBehindTheToolbarSpansTheWindowItStandsIn) {
+  // Loaded over the main window, as the program does: a window with an owner has no size of
+  // its own until it is laid out.
+  QWidget owner;
+  SongChooserHost over(SelectSongServices{ui, fs, profile, dialogs, windows, &commands}, &owner);
+  over.Carica();
+  frmSelectSong& w = *over.Window();
+  auto* strip = w.client->findChild<RebarStrip*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->pos(), QPoint(0, 0));
+  EXPECT_GE(strip->width(), w.client->width());
+  w.show();
+  EXPECT_GE(strip->width(), w.client->width());
 }
 
 TEST_F(ChooserTest, AFixedDialogOfTheDesignSizeWithoutCloseButtons) {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,32 @@ TEST_F(OptionsWindowTest, NoCaptionIsCutOrRunsIntoTheNextControl) {
   for (const auto& [label, next] : pairs)
     EXPECT_LE(label->geometry().right(), next->x()) << label->objectName().toStdString();
   EXPECT_LE(window->lblOpzDatabase->geometry().bottom(), window->lblOpenDir->y());
+}
+
+TEST_F(OptionsWindowTest, TheBoxedLabelsShowTheirBorderOnEverySide) {
+  auto window = Open();
+  window->show();
+  // Each side's middle pixel stands apart from the page behind the label, so the box reads as
+  // closed on the tab page's light background.
+  const auto luma = [](QRgb c) { return qGray(c); };
+  const std::pair<int, QLabel*> labels[] = {{0, window->lblOpenDir}, {2, window->lblCompensation}};
+  for (const auto& [tab, label] : labels) {
+    window->SSTab1->setCurrentIndex(tab);
+    QApplication::processEvents();
+    const QImage page = window->SSTab1->widget(tab)->grab().toImage();
+    const int behind = luma(page.pixel(label->x() + label->width() / 2, label->y() - 2));
+    const QImage box = label->grab().toImage();
+    const int w = box.width();
+    const int h = box.height();
+    const struct {
+      const char* side;
+      QPoint at;
+    } sides[] = {
+        {"top", {w / 2, 0}}, {"bottom", {w / 2, h - 1}}, {"left", {0, h / 2}}, {"right", {w - 1, h / 2}}};
+    for (const auto& s : sides)
+      EXPECT_GE(std::abs(luma(box.pixel(s.at)) - behind), 40)
+          << label->objectName().toStdString() << " " << s.side;
+  }
 }
 
 TEST_F(OptionsWindowTest, FocusFollowsTheTabOrder) {

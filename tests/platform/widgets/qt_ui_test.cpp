@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,31 @@ TEST(QtUi, BoxShowsTitleTextIconAndButtonsAndAnswersTheButtonClicked) {
   EXPECT_EQ(icon, QMessageBox::Question);
   EXPECT_EQ(buttons, 2);
   EXPECT_TRUE(cancelIsDefault);
+}
+
+TEST(QtUi, ABoxWithAShortTextIsWideEnoughForItsWholeCaption) {
+  QtUi ui;
+  const struct {
+    const char* what;
+    const char* text;
+    int style;
+  } cases[] = {
+      {"one short line", "Index update completed.", 64},
+      {"two buttons", "Delete?", 36},
+  };
+  for (const auto& c : cases) {
+    int width = 0;
+    int captionWidth = 0;
+    WhenBoxShows([&](QMessageBox& box) {
+      QFont bold = box.font();
+      bold.setBold(true);
+      captionWidth = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+      width = box.width();
+      box.buttons().front()->click();
+    });
+    (void)ui.MsgBox(c.text, c.style, "Zelto Karaoke Player");
+    EXPECT_GE(width, captionWidth + kCaptionFrameRoom) << c.what;
+  }
 }
 
 TEST(QtUi, ABoxStandsOverTheWindowOnScreenWhenNoneHasTheFocus) {

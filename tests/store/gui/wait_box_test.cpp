@@ -8,6 +8,7 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,6 +40,16 @@ TEST_F(WaitBoxTest, WithoutCancelTheBoxShowsTheTextAndIs1500TwipsHigh) {
   EXPECT_EQ(frmMessage->frameGeometry().height(), TwipsToPixelsY(1500));
   EXPECT_EQ(frmMessage->width(), TwipsToPixelsX(5040));
   EXPECT_EQ(Twips(frmMessage->pnlMessage->geometry()), QRect(0, 0, 5040, 1035));
+}
+
+TEST_F(WaitBoxTest, TheTitleBarShowsNoTextRatherThanTheProgramsName) {
+  MostraMessaggio("Updating, please wait...", false);
+  EXPECT_EQ(frmMessage->windowTitle(), "");
+  ASSERT_NE(frmMessage->windowHandle(), nullptr);
+  // An empty title would be replaced by the program's name on the desktop.
+  const QString handed = frmMessage->windowHandle()->title();
+  EXPECT_FALSE(handed.isEmpty());
+  EXPECT_TRUE(handed.trimmed().isEmpty());
 }
 
 TEST_F(WaitBoxTest, ThePanelTextIsBold13AndAHalfPoint) {
