@@ -11,37 +11,14 @@
 #include "platform/widgets/twips.h"
 #include "platform/winapi/gui/rebar_strip.h"
 #include "tests/library/gui/chooser_fixture.h"
+#include "tests/support/layout_expectations.h"
 
 namespace zelto {
 namespace {
 
 using test::ChooserTest;
-
-QRect Twips(double left, double top, double width, double height) {
-  return {TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height)};
-}
-
-struct MenuEntry {
-  const char* name;  // null: a separator
-  const char* caption;
-  QKeySequence shortcut;
-};
-
-void ExpectMenu(QMenu* menu, const char* caption, const std::vector<MenuEntry>& entries) {
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->title(), caption);
-  const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), static_cast<qsizetype>(entries.size())) << caption;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    QAction* a = actions[static_cast<qsizetype>(i)];
-    const MenuEntry& e = entries[i];
-    EXPECT_EQ(a->isSeparator(), e.caption == nullptr) << caption << " " << i;
-    EXPECT_EQ(a->objectName(), e.name) << caption << " " << i;
-    if (e.caption == nullptr) continue;
-    EXPECT_EQ(a->text(), e.caption);
-    EXPECT_EQ(a->shortcut(), e.shortcut) << e.name;
-  }
-}
+using test::ExpectMenu;
+using test::Twips;
 
 TEST_F(ChooserTest, MenusWithEveryEntryCaptionAndShortcut) {
   frmSelectSong& w = Load();

@@ -16,15 +16,13 @@
 #include "options/gui/tab_page.h"
 #include "platform/widgets/twips.h"
 #include "tests/options/gui/options_window_fixture.h"
+#include "tests/support/layout_expectations.h"
 
 namespace zelto {
 namespace {
 
 using test::OptionsWindowTest;
-
-QRect Twips(double left, double top, double width, double height) {
-  return {TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height)};
-}
+using test::Twips;
 
 // The rectangle of `w` from the corner of `origin`.
 QRect From(const QWidget* origin, const QWidget* w) { return {w->mapTo(origin, QPoint(0, 0)), w->size()}; }

@@ -13,13 +13,12 @@
 #include "player/gui/toolbar_icons.h"
 #include "player/gui/words_view.h"
 #include "tests/player/gui/window_fixture.h"
+#include "tests/support/layout_expectations.h"
 
 namespace zelto {
 namespace {
 
-QRect Twips(double left, double top, double width, double height) {
-  return {TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height)};
-}
+using test::Twips;
 
 TEST(ArtworkTest, EveryPictureHasItsSize) {
   EXPECT_EQ(SfondoSplash().size(), QSize(492, 265));

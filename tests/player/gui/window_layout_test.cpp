@@ -10,41 +10,14 @@
 #include "platform/widgets/twips.h"
 #include "store/timeline.h"
 #include "tests/player/gui/window_fixture.h"
+#include "tests/support/layout_expectations.h"
 
 namespace zelto {
 namespace {
 
+using test::ExpectMenu;
+using test::Twips;
 using test::WindowTest;
-
-QRect Twips(double left, double top, double width, double height) {
-  return {TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height)};
-}
-
-struct MenuEntry {
-  const char* name;  // null: a separator
-  const char* caption;
-  QKeySequence shortcut;
-  bool enabled;
-};
-
-void ExpectMenu(QMenu* menu, const char* caption, const std::vector<MenuEntry>& entries) {
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->title(), caption);
-  const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), static_cast<qsizetype>(entries.size())) << caption;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    QAction* a = actions[static_cast<qsizetype>(i)];
-    const MenuEntry& e = entries[i];
-    if (e.name == nullptr) {
-      EXPECT_TRUE(a->isSeparator()) << caption << " " << i;
-      continue;
-    }
-    EXPECT_EQ(a->objectName(), e.name);
-    EXPECT_EQ(a->text(), e.caption);
-    EXPECT_EQ(a->shortcut(), e.shortcut) << e.name;
-    EXPECT_EQ(a->isEnabled(), e.enabled) << e.name;
-  }
-}
 
 TEST_F(WindowTest, MenusAsDesigned) {
   const QKeySequence none;
@@ -52,17 +25,17 @@ TEST_F(WindowTest, MenusAsDesigned) {
   ASSERT_EQ(bar.size(), 4);
   ExpectMenu(window->mnufile, "&File",
              {{"mnuFileLoad", "&Open", QKeySequence("Ctrl+O"), true},
-              {nullptr, "", none, true},
+              {nullptr, nullptr},
               {"mnuFileRileggiDB", "&Reload index", QKeySequence("F5"), true},
               {"mnuFileAggiornaDB", "&Update index", QKeySequence("Ctrl+F5"), true},
-              {nullptr, "", none, true},
+              {nullptr, nullptr},
               {"mnuFileExit", "&Exit", QKeySequence("Ctrl+X"), true}});
   ExpectMenu(window->mnuVis, "&View",
              {{"mnuVisMixer", "&Volume control", QKeySequence("Ctrl+V"), true},
               {"mnuVisCalibratura", "Cali&brate...", QKeySequence("Ctrl+C"), true},
-              {nullptr, "", none, true},
+              {nullptr, nullptr},
               {"mnuVisInfo", "Song &Properties", QKeySequence("Ctrl+I"), false},
-              {nullptr, "", none, true},
+              {nullptr, nullptr},
               {"mnuVisOpzioni", "&Options...", none, true}});
   ExpectMenu(window->mnuSound, "&Karaoke",
              {{"mnuSoundPlay", "&Play", QKeySequence("F2"), false},
@@ -71,7 +44,7 @@ TEST_F(WindowTest, MenusAsDesigned) {
   ExpectMenu(window->mnuHelp, "&Help",
              {{"mnuHelpWebHome", "&Zelto home page", none, true},
               {"mnuHelpWebLinks", "Zelto &links", none, true},
-              {nullptr, "", none, true},
+              {nullptr, nullptr},
               {"mnuHelpAbout", "&About Zelto Player", QKeySequence("F1"), true}});
 }
 
