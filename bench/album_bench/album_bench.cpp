@@ -60,11 +60,8 @@ std::string SongFile(int index, const std::string& album) {
 int main() {
   using namespace zelto;
   namespace fs = std::filesystem;
-  std::random_device rd;
-  const fs::path root = fs::temp_directory_path() / ("zelto-album-bench-" + std::to_string(rd()));
-  const fs::path db = root / "Karaoke";
-  fs::create_directories(db);
-  Config.OpenDir = db.string() + "/";
+  const bench::ScratchDatabase scratch("album-bench");
+  const fs::path& db = scratch.db;
 
   // Every 30th song is in the album; the others spread over 400 albums.
   std::string index = "[Songs]\r\n";
@@ -98,8 +95,5 @@ int main() {
   std::printf("hourglass shown %d times, pointer at the end %d\n", ui.hourglassOn, ui.MousePointer());
   if (renamed.changed != kInAlbum || deleted.changed != kInAlbum)
     std::printf("unexpected count of songs moved\n");
-
-  std::error_code ec;
-  fs::remove_all(root, ec);
   return 0;
 }

@@ -87,11 +87,8 @@ void Report(const char* what, double ms, const std::string& target) {
 int main() {
   using namespace zelto;
   namespace fs = std::filesystem;
-  std::random_device rd;
-  const fs::path root = fs::temp_directory_path() / ("zelto-index-bench-" + std::to_string(rd()));
-  const fs::path db = root / "Karaoke";
-  fs::create_directories(db);
-  Config.OpenDir = db.string() + "/";
+  const bench::ScratchDatabase scratch("index-bench");
+  const fs::path& db = scratch.db;
 
   std::mt19937 rng(12345);
   std::vector<std::string> names;
@@ -159,8 +156,5 @@ int main() {
     Report("RicostruisciIndice after 100 files deleted", rebuildRemoved, "");
   }
   std::printf("peak memory: %.1f MB (target < 100 MB)\n", PeakKb() / 1024.0);
-
-  std::error_code ec;
-  fs::remove_all(root, ec);
   return 0;
 }

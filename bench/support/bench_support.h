@@ -1,15 +1,18 @@
 #pragma once
 // What the benchmarks share: a Ui that answers every box by its default button, a timer in
-// milliseconds and the peak memory of the process.
+// milliseconds, the peak memory of the process and a database directory of their own.
 
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "platform/ui/ui.h"
+#include "store/settings.h"
 
 namespace zelto::bench {
 
@@ -47,5 +50,27 @@ inline long PeakKb() {
   getrusage(RUSAGE_SELF, &u);
   return u.ru_maxrss;
 }
+
+// A fresh database directory "Karaoke" in a folder of its own under the system's temporary
+// folder, made Config.OpenDir; removed with everything in it at the end.
+class ScratchDatabase {
+ public:
+  explicit ScratchDatabase(const std::string& name) {
+    std::random_device rd;
+    root = std::filesystem::temp_directory_path() / ("zelto-" + name + "-" + std::to_string(rd()));
+    db = root / "Karaoke";
+    std::filesystem::create_directories(db);
+    Config.OpenDir = db.string() + "/";
+  }
+  ~ScratchDatabase() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+  ScratchDatabase(const ScratchDatabase&) = delete;
+  ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+
+  std::filesystem::path root;
+  std::filesystem::path db;
+};
 
 }  // namespace zelto::bench
