@@ -16,11 +16,14 @@
 #include "store/settings.h"
 #include "store/song_index.h"
 #include "store/zlt_header.h"
+#include "tests/support/child_progress.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace zelto {
 namespace {
+
+using test::AwaitProgress;
 
 // The song file and its index entry after the rewrite number `n` (0: as first written). The
 // title is long, so that a stop often lands inside a write.
@@ -65,14 +68,8 @@ TEST(WritersKilled, SongAndIndexStayWholeAndScratchFilesDoNotPileUp) {
     }
     ::close(pipeFds[1]);
     // Stopped after a varying number of whole rewrites, wherever the next one then stands.
-    char sink[4];
     const ssize_t want = 1 + round % 3;
-    ssize_t got = 0;
-    while (got < want) {
-      const ssize_t n = ::read(pipeFds[0], sink, static_cast<std::size_t>(want - got));
-      if (n <= 0) break;
-      got += n;
-    }
+    const ssize_t got = AwaitProgress(pipeFds[0], want);
     ::kill(writer, SIGKILL);
     int status = 0;
     ::waitpid(writer, &status, 0);

@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "platform/fs/file_system.h"
+#include "tests/support/child_progress.h"
 #include "tests/support/temp_dir.h"
 
 namespace zelto {
 namespace {
+
+using test::AwaitProgress;
 
 // An index, a settings store and a song: the three kinds of file the program replaces.
 constexpr std::array<const char*, 3> kTargets = {"zelto.zix", "HKEY_CURRENT_USER.reg", "song.zlt"};
@@ -75,14 +78,8 @@ TEST(AtomicWrite, WritersKilledMidWriteLeaveWholeFilesAndAtMostOneTemporaryPerTa
     }
     ::close(pipeFds[1]);
     // Stopped after a varying amount of progress, wherever each writer then stands.
-    char sink[4];
     const ssize_t want = 1 + round % 3;
-    ssize_t got = 0;
-    while (got < want) {
-      const ssize_t n = ::read(pipeFds[0], sink, static_cast<std::size_t>(want - got));
-      if (n <= 0) break;
-      got += n;
-    }
+    const ssize_t got = AwaitProgress(pipeFds[0], want);
     for (pid_t pid : writers) ::kill(pid, SIGKILL);
     for (pid_t pid : writers) {
       int status = 0;
