@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "library/header_rewrite.h"
+#include "platform/profile/ini_document.h"
 #include "platform/text/ansi.h"
 #include "store/app_titles.h"
 #include "store/zlt_format.h"
@@ -128,6 +129,14 @@ std::string AlbumDaCasella(const std::string& text) {
   return text == kAlbumNessuno ? std::string(kNessunAlbum) : TogliSpazi(text);
 }
 
+bool AlbumAmmesso(const std::string& album) { return IniDocument::IsValidKeyName(album); }
+
+std::string MessaggioAlbumNonAmmesso(const std::string& album) {
+  return "The album \"" + AnsiToUtf8(album) +
+         "\" can't be created: an album name can't begin or end with a blank, begin with \"[\" or "
+         "\";\", or contain \"=\".";
+}
+
 bool ContieneSeparatore(const std::string& text) { return text.find('|') != std::string::npos; }
 
 bool SalvaProprieta(const IndexServices& s, int n, const std::string& titleBox, const std::string& authorBox,
@@ -136,6 +145,11 @@ bool SalvaProprieta(const IndexServices& s, int n, const std::string& titleBox, 
   SongEntry& song = Brano(n);
   const SongEntry old = song;
   const SongEntry neu{song.FileName, TogliSpazi(titleBox), TogliSpazi(authorBox), AlbumDaCasella(albumBox)};
+  if (!AlbumAmmesso(neu.Album)) {
+    s.ui.SetMousePointer(vbDefault);
+    s.ui.MsgBox(MessaggioAlbumNonAmmesso(neu.Album), vbExclamation, Titolo());
+    return false;
+  }
   // The song file first: when it cannot be rewritten nothing else changes.
   const Status file = ScriviIntestazione(s.fs, s.ui, neu.FileName, neu.Title, neu.Author, neu.Album);
   Status entry = file;
@@ -167,6 +181,10 @@ EsitoAlbum RinominaAlbum(const IndexServices& s, const std::string& old, const s
                          const std::function<void()>& aggiornaLista) {
   EsitoAlbum esito;
   if (neu.empty()) return esito;
+  if (!AlbumAmmesso(neu)) {
+    s.ui.MsgBox(MessaggioAlbumNonAmmesso(neu), vbExclamation, Titolo());
+    return esito;
+  }
   if (!LeggiChiaveIndice(s.profile, kSezioneAlbum, neu, "").empty()) {
     s.ui.MsgBox("Can't reate album \"" + AnsiToUtf8(neu) + "\" because it already exists!", vbExclamation,
                 Titolo());
@@ -178,9 +196,10 @@ EsitoAlbum RinominaAlbum(const IndexServices& s, const std::string& old, const s
   // Many songs may be rewritten: the pointer shows the work.
   s.ui.SetMousePointer(vbHourglass);
   auto keys = [&](Profile& profile) {
-    esito.keyKept = AlbumInUso(old);
+    // The songs' album must always have a key: the old one stays unless the new one is written.
+    const bool written = ScriviChiaveIndice(profile, kSezioneAlbum, neu, kValoreAlbumRinominato).ok();
+    esito.keyKept = !written || AlbumInUso(old);
     if (!esito.keyKept) (void)ScriviChiaveIndice(profile, kSezioneAlbum, old, "");
-    (void)ScriviChiaveIndice(profile, kSezioneAlbum, neu, kValoreAlbumRinominato);
   };
   esito.done = SpostaBrani(s, old, neu, gSongCount, keys, esito.changed);
   if (esito.done && aggiornaLista) aggiornaLista();

@@ -50,6 +50,13 @@ std::string AlbumDaCasella(const std::string& text);
 // A title or author without leading and trailing blanks.
 std::string TogliSpazi(const std::string& text);
 
+// Whether `album` can be a song's album: the index holds every album as a key of "Album", so a
+// name that could not be found again under itself (empty, blanks around it, "=", a leading "["
+// or ";") is refused by New, Rename and OK alike.
+bool AlbumAmmesso(const std::string& album);
+// The refusal of such a name, UTF-8.
+std::string MessaggioAlbumNonAmmesso(const std::string& album);
+
 // True when a title or author holds "|", which would split the song's index entry.
 bool ContieneSeparatore(const std::string& text);
 
@@ -65,8 +72,9 @@ inline constexpr const char* kMsgFileNonRipristinato =
 inline constexpr const char* kMsgRinominaSenzaAlbum = "Select the album to rename, then type its new name.";
 
 // Saves the editor's answer for song `n`: title and author trimmed, album from the box, into
-// gSongs, the index entry, the song file and the album's key ("?" included). On a failure the
-// song keeps its old properties everywhere and the user is told; answers whether it saved.
+// gSongs, the index entry, the song file and the album's key ("?" included). On a failure, an
+// album that AlbumAmmesso refuses among them, the song keeps its old properties everywhere and
+// the user is told; answers whether it saved.
 bool SalvaProprieta(const IndexServices& services, int n, const std::string& titleBox,
                     const std::string& authorBox, const std::string& albumBox);
 
@@ -82,10 +90,10 @@ struct EsitoAlbum {
 };
 
 // Rename of album `old` (as the box showed it) to `neu` (untrimmed): refused with a message when
-// `neu` is a key already; asks; moves every song whose album is exactly `old`; removes the old
-// key, unless a song still uses that album (one that could not be changed, or one whose album
-// differs only in letter case, since the index does not tell such keys apart), and writes the
-// new key with "0". `aggiornaLista` refills the chooser's list.
+// `neu` is a key already or AlbumAmmesso refuses it; asks; moves every song whose album is exactly
+// `old`; writes the new key with "0" and then removes the old key, unless a song still uses that
+// album (one that could not be changed, or one whose album differs only in letter case, since the
+// index does not tell such keys apart). `aggiornaLista` refills the chooser's list.
 EsitoAlbum RinominaAlbum(const IndexServices& services, const std::string& old, const std::string& neu,
                          const std::function<void()>& aggiornaLista);
 

@@ -84,6 +84,13 @@ void LeggiBrano(Profile& profile, const std::string& name, std::string& title, s
   album = value.substr(second + 1);
 }
 
+std::string TestoVoce(std::string_view text) {
+  std::string out = SenzaFineRiga(text);
+  for (char& c : out)
+    if (c == '|') c = kSostitutoSeparatore;
+  return out;
+}
+
 Status RegistraAlbum(Profile& profile, const std::string& album) {
   const Status s = ScriviChiaveIndice(profile, kSezioneAlbum, SenzaFineRiga(album), kValoreAlbum);
   // A name that cannot be a key (an empty album, blanks around it, "=") has no key to write;
@@ -94,8 +101,9 @@ Status RegistraAlbum(Profile& profile, const std::string& album) {
 Status ScriviBrano(Profile& profile, const std::string& name, const std::string& title,
                    const std::string& author, const std::string& album) {
   ProfileBatch batch(profile);
-  const Status entry =
-      ScriviChiaveIndice(profile, kSezioneBrani, name, SenzaFineRiga(title + "|" + author + "|" + album));
+  // Everything after the second "|" is the album, so the album needs no stand-in.
+  const Status entry = ScriviChiaveIndice(
+      profile, kSezioneBrani, name, TestoVoce(title) + "|" + TestoVoce(author) + "|" + SenzaFineRiga(album));
   if (!entry) return entry;
   if (album != kNessunAlbum) (void)RegistraAlbum(profile, album);
   return batch.Commit();

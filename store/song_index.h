@@ -35,6 +35,15 @@ inline constexpr const char* kSezioneAlbum = "Album";
 // The value of every key of "Album" (only the presence of a key counts).
 inline constexpr const char* kValoreAlbum = "|";
 
+// The stand-in for a "|" of a title or author in an entry: the broken bar of Windows-1252, which
+// looks alike and cannot split the entry at its separators.
+inline constexpr char kSostitutoSeparatore = '\xA6';
+
+// A title or author as an entry holds it: every "|" as kSostitutoSeparatore, every CR and LF as
+// a blank. An entry built from a song's header thus reads back as that song's title, author
+// and album.
+std::string TestoVoce(std::string_view text);
+
 // The services the index procedures use.
 struct IndexServices {
   FileSystem& fs;
@@ -68,10 +77,10 @@ void LeggiBrano(Profile& profile, const std::string& name, std::string& title, s
                 std::string& album);
 
 // Writes the entry of song `name` and, unless `album` is "?", the key of its album, both in
-// one replacement of the file. A CR or LF in the title, author or album is written as a blank. The Status is
-// that of the song's entry: a song name that could not be read back as the same key (empty, blanks around it,
-// "=", a leading "[" or ";") fails and writes nothing. An album name that cannot be a key gets no key in
-// "Album".
+// one replacement of the file. The title and author are written as TestoVoce gives them, a CR or
+// LF in the album as a blank. The Status is that of the song's entry: a song name that could not
+// be read back as the same key (empty, blanks around it, "=", a leading "[" or ";") fails and
+// writes nothing. An album name that cannot be a key gets no key in "Album".
 Status ScriviBrano(Profile& profile, const std::string& name, const std::string& title,
                    const std::string& author, const std::string& album);
 

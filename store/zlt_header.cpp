@@ -1,6 +1,7 @@
 #include "store/zlt_header.h"
 
 #include "store/settings.h"
+#include "store/song_index.h"
 #include "store/zlt_format.h"
 
 namespace zelto {
@@ -19,6 +20,14 @@ class PointerGuard {
   Ui& ui_;
   int saved_;
 };
+
+// The new tag line for an old one. The song list holds a title or author as the index does, a
+// "|" as its stand-in: a value that only thus differs from the file's keeps the file's spelling,
+// so saving a song unchanged leaves its header as it was.
+std::string TagLine(const std::string& old, std::string_view tag, const std::string& value,
+                    const std::string& line) {
+  return TestoVoce(std::string_view(old).substr(tag.size())) == value ? old : line;
+}
 
 std::string SongPath(const std::string& name, std::string_view extension) {
   return Config.OpenDir + name + std::string(extension);
@@ -66,10 +75,10 @@ std::string RiscriviIntestazione(std::string_view content, const std::string& ti
   };
   for (std::string line : DividiRighe(content)) {
     if (HaTag(line, kTagTitolo)) {
-      line = titleLine;
+      line = TagLine(line, kTagTitolo, title, titleLine);
       titleSeen = true;
     } else if (HaTag(line, kTagAutore)) {
-      line = authorLine;
+      line = TagLine(line, kTagAutore, author, authorLine);
       authorSeen = true;
     } else if (HaTag(line, kTagAlbum)) {
       line = albumLine;

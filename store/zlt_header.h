@@ -24,10 +24,11 @@ Status ReadHeaderOf(const FileSystem& fs, const std::string& path, std::string& 
 // Rewrites the title, author and album lines of song `name` (album "?" for none). Existing
 // tag lines take the new values wherever they stand; tags missing before the first line
 // beginning with "0" are inserted just before it; comments and empty lines are dropped; every
-// other line is kept in its order. A CR or LF in a new value is written as a blank. The new content is
-// written to "zelto.tmp" in full and then put in place of the song file in one atomic step, so the song
-// always has a whole file under its name; a stale ".bak" of the song is deleted, and neither file remains.
-// The hourglass pointer is shown meanwhile.
+// other line is kept in its order. A CR or LF in a new value is written as a blank. A title or
+// author line whose value the index holds as the new value (a "|" as its stand-in) is kept as it
+// is. The new content is written to "zelto.tmp" in full and then put in place of the song file in
+// one atomic step, so the song always has a whole file under its name; a stale ".bak" of the song
+// is deleted, and neither file remains. The hourglass pointer is shown meanwhile.
 Status ScriviIntestazione(FileSystem& fs, Ui& ui, const std::string& name, const std::string& title,
                           const std::string& author, const std::string& album);
 

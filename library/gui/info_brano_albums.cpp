@@ -1,4 +1,5 @@
 // The editor's album operations, written to the index at once, and its two answers.
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "library/gui/info_brano_window.h"
@@ -8,12 +9,19 @@
 
 namespace zelto {
 
+bool frmInfoBrano::AlbumRifiutato(const std::string& album) {
+  // A name the index cannot hold as a key would be offered now and lost at the next showing.
+  if (AlbumAmmesso(album)) return false;
+  ui_.MsgBox(MessaggioAlbumNonAmmesso(album), vbExclamation, std::string(kTitoloMessaggi));
+  cmbAlbum->setFocus();
+  return true;
+}
+
 void frmInfoBrano::cmdInserisciAlbum_Click() {
   const std::string name = AlbumText();
+  if (AlbumRifiutato(name)) return;
   const Status written = NuovoAlbum(profile_, name);
   if (!written.ok()) {
-    // A name the index cannot hold as a key (blanks around it, "=", a leading "[") would be
-    // offered now and lost at the next showing.
     ui_.MsgBox("The album \"" + AnsiToUtf8(name) + "\" can't be created: " + written.message, vbExclamation,
                std::string(kTitoloMessaggi));
     return;
@@ -37,6 +45,7 @@ void frmInfoBrano::cmdRinominaAlbum_Click() {
     ui_.MsgBox(kMsgRinominaSenzaAlbum, vbExclamation, std::string(kTitoloMessaggi));
     return;
   }
+  if (AlbumRifiutato(neu)) return;
   const IndexServices services{fs_, profile_, ui_};
   const EsitoAlbum esito = RinominaAlbum(services, AlbumCorrente, neu, chooser_.aggiornaLista);
   if (esito.done) {
@@ -66,6 +75,7 @@ void frmInfoBrano::cmdOk_Click() {
       return;
     }
   }
+  if (AlbumRifiutato(AlbumDaCasella(AlbumText()))) return;
   Tag = "OK";
   hide();
 }

@@ -3,7 +3,6 @@
 #include "library/gui/info_brano_window.h"
 
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "library/chooser_list.h"
 #include "library/song_properties.h"
 #include "platform/text/ansi.h"
 #include "platform/widgets/font_probe.h"
@@ -139,6 +139,10 @@ void frmInfoBrano::CollegaEventi() {
   fraAlbum->installEventFilter(this);
   connect(txtTitolo, &QLineEdit::textChanged, this, [this] { txtTitolo_Change(); });
   connect(txtAutore, &QLineEdit::textChanged, this, [this] { txtAutore_Change(); });
+  // An editable combo box selects the item matching its text when editing finishes, as when a
+  // click elsewhere takes the focus: typed text must stay a name of its own until the user picks
+  // an item, or New and Rename would never see a typed name that already exists.
+  QObject::disconnect(cmbAlbum->lineEdit(), &QLineEdit::editingFinished, cmbAlbum, nullptr);
   connect(cmbAlbum->lineEdit(), &QLineEdit::textEdited, this, [this] { OnAlbumEdited(); });
   connect(cmbAlbum, &QComboBox::activated, this, [this](int position) {
     listIndex_ = position;
@@ -220,14 +224,10 @@ std::string frmInfoBrano::AlbumItem(int position) const { return Ansi(cmbAlbum->
 std::string frmInfoBrano::AlbumText() const { return Ansi(cmbAlbum->currentText()); }
 
 int frmInfoBrano::AddAlbumItem(const std::string& ansi) {
-  // Sorted as the list boxes sort: alphabetically, without regard to letter case; an equal
-  // text goes after the ones already there.
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  // Sorted as the song chooser sorts its list; an equal text goes after the ones already there.
   const QString text = Screen(ansi);
   int position = 0;
-  while (position < cmbAlbum->count() && collator.compare(cmbAlbum->itemText(position), text) <= 0)
-    ++position;
+  while (position < cmbAlbum->count() && CompareItems(cmbAlbum->itemText(position), text) <= 0) ++position;
   const QString shown = cmbAlbum->currentText();
   {
     const QSignalBlocker block(cmbAlbum);

@@ -115,6 +115,8 @@ class frmInfoBrano : public QDialog {
   void CreaControlli();
   void CollegaEventi();
   void OnAlbumEdited();
+  // Refuses, with a message and the focus on the album box, an album the index cannot hold.
+  bool AlbumRifiutato(const std::string& album);
   // The item Rename removes: the remembered position when it still holds the remembered album,
   // else the first item showing that album, else none (-1).
   int BersaglioRinomina() const;

@@ -122,6 +122,15 @@ TEST_F(ConversionCommandTest, KarImportMovesTheSongSelectsItAndOpensTheEditor) {
   EXPECT_EQ(ui.pointer, vbDefault);
 }
 
+TEST_F(ConversionCommandTest, ABarInTheTitleNeitherSplitsTheEntryNorChangesTheSongFile) {
+  src.Write("Bar.kar", KaraokeFile({{0, "@TRock|Roll"}, {0, "@TBill"}, {10, "\\Hel"}, {15, "lo"}}));
+  ui.answers = {vbOK, vbYes, vbNo};
+  Run(src / "Bar.kar");
+  ASSERT_EQ(gSongCount, 1);
+  EXPECT_EQ(gSongs[1], (SongEntry{"Bar", "Rock\xA6Roll", "Bill", "?"}));
+  EXPECT_NE(db.Read("Bar.zlt").find("\r\n*TIRock|Roll\r\n*AUBill\r\n"), std::string::npos);
+}
+
 TEST_F(ConversionCommandTest, MidiSourceIsMovedItselfWithoutARemovalQuestion) {
   src.Write("tune.mid", Song());
   ui.answers = {vbOK, vbYes};

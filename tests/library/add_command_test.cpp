@@ -173,6 +173,20 @@ TEST_F(AddCommandTest, ASingleChosenFileIsAddedFromItsOwnDirectory) {
   EXPECT_TRUE(db.Exists("Solo Song.mid"));
 }
 
+TEST_F(AddCommandTest, ABarInATitleOrAuthorCannotSplitTheEntry) {
+  WriteSong(source, "bar", {"*TIRock|Roll", "*AUBill|Ben", "*ALLive|1999"});
+  Choose({"bar.zlt"});
+  Add();
+  EXPECT_EQ(Entry("bar"),
+            "Rock\xA6Roll|Bill\xA6"
+            "Ben|Live|1999");
+  EXPECT_EQ(gSongs[1], (SongEntry{"bar", "Rock\xA6Roll",
+                                  "Bill\xA6"
+                                  "Ben",
+                                  "Live|1999"}));
+  EXPECT_EQ(db.Read("bar.zlt"), source.Read("bar.zlt"));
+}
+
 TEST_F(AddCommandTest, AFailedCopyIsToldAndNeverCountedAsImported) {
   WriteSong(source, "good", {"*TIGood"});
   WriteSong(source, "bad", {"*TIBad"});

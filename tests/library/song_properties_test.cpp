@@ -172,6 +172,30 @@ TEST_F(PropertiesTest, RenameToATakenNameOrCancelledChangesNothing) {
   EXPECT_EQ(refills, 0);
 }
 
+TEST_F(PropertiesTest, ANameThatCannotBeAKeyIsRefusedByRenameAndSaveAlike) {
+  const string index = Index();
+  const std::vector<string> files = {db.Read("s1.zlt"), db.Read("s4.zlt")};
+  for (const string name : {"Jazz= ", "a=b", " Rock", "[x", ";x"}) {
+    ui.shown.clear();
+    ui.answers = {vbOK};
+    EXPECT_FALSE(RinominaAlbum(services, "Rock", name, Refill()).done) << name;
+    ASSERT_EQ(ui.shown.size(), 1u) << name;
+    EXPECT_EQ(ui.shown[0].text, MessaggioAlbumNonAmmesso(name)) << name;
+    EXPECT_EQ(ui.shown[0].style, vbExclamation) << name;
+  }
+  // OK trims the album box: what remains is refused as well, blanks alone among it.
+  for (const string box : {"a=b", "  ", "[x"}) {
+    ui.shown.clear();
+    EXPECT_FALSE(SalvaProprieta(services, 4, "Four", "D", box)) << box;
+    ASSERT_EQ(ui.shown.size(), 1u) << box;
+    EXPECT_EQ(ui.shown[0].text, MessaggioAlbumNonAmmesso(AlbumDaCasella(box))) << box;
+  }
+  EXPECT_EQ(Index(), index);
+  EXPECT_EQ(Albums(), (std::vector<string>{"Rock", "ROCK", "Rock", "?", "Rock"}));
+  EXPECT_EQ((std::vector<string>{db.Read("s1.zlt"), db.Read("s4.zlt")}), files);
+  EXPECT_EQ(refills, 0);
+}
+
 TEST_F(PropertiesTest, RenameFromNoneChangesNoSongAndWritesTheNewKey) {
   ui.answers = {vbOK};
   EXPECT_EQ(RinominaAlbum(services, "<None>", "Misc", Refill()), (EsitoAlbum{true, false, 0}));

@@ -51,6 +51,17 @@ TEST_F(RicostruisciIndiceTest, FromNothingEverySongFileGetsAnEntryFromItsHeader)
   EXPECT_EQ(ui.pointer, vbArrow);
 }
 
+TEST_F(RicostruisciIndiceTest, ABarInATitleOrAuthorKeepsTheSongsAuthorAndItsFile) {
+  const std::string header = "Sorvalindo1.0 test\r\n*TIRock|Roll\r\n*AUBill|Ben\r\n*ALLive|1999\r\n";
+  dir.Write("bar.zlt", header + "0001001Hello\r\n");
+  ASSERT_TRUE(RicostruisciIndice(services).status.ok());
+  EXPECT_EQ(Songs(), (std::vector<SongEntry>{{"bar", "Rock\xA6Roll",
+                                              "Bill\xA6"
+                                              "Ben",
+                                              "Live|1999"}}));
+  EXPECT_EQ(dir.Read("bar.zlt"), header + "0001001Hello\r\n");
+}
+
 TEST_F(RicostruisciIndiceTest, IndexedSongsKeepTheirPlacesAndEntriesWithoutAFileGo) {
   WriteIndex(
       "[Songs]\r\n"

@@ -112,10 +112,36 @@ TEST_F(SongIndexTest, ScriviBranoWritesTheEntryAndItsAlbumInOneReplacement) {
   ASSERT_TRUE(ScriviBrano(profile, "other", "T", "A", "?").ok());
   ASSERT_TRUE(ScriviBrano(profile, "SONG", "New", "Au", "Rock").ok());
   EXPECT_EQ(Index(), "[Songs]\r\nsong=New|Au|Rock\r\nother=T|A|?\r\n[Album]\r\nRock=|\r\n");
-  std::string t, a, al;
-  ASSERT_TRUE(ScriviBrano(profile, "song", "Ti|tle", "Au", "Rock").ok());
-  LeggiBrano(profile, "song", t, a, al);
-  EXPECT_EQ(t + "/" + a + "/" + al, "Ti/tle/Au|Rock");  // nothing is escaped
+}
+
+TEST_F(SongIndexTest, ABarInATitleOrAuthorCannotSplitTheEntry) {
+  const struct {
+    const char* what;
+    std::string title, author, album;
+    std::string storedTitle, storedAuthor;
+  } cases[] = {
+      {"title", "Rock|Roll", "Bill", "?", "Rock\xA6Roll", "Bill"},
+      {"author", "Song", "|A||B|", "Jazz", "Song",
+       "\xA6"
+       "A\xA6\xA6"
+       "B\xA6"},
+      {"album, which follows the second bar whole", "T", "A", "x|y", "T", "A"},
+      {"a broken bar already there",
+       "a\xA6"
+       "b",
+       "c", "?",
+       "a\xA6"
+       "b",
+       "c"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ScriviBrano(profile, "song", c.title, c.author, c.album).ok()) << c.what;
+    std::string t, a, al;
+    LeggiBrano(profile, "song", t, a, al);
+    EXPECT_EQ(t, c.storedTitle) << c.what;
+    EXPECT_EQ(a, c.storedAuthor) << c.what;
+    EXPECT_EQ(al, c.album) << c.what;
+  }
 }
 
 TEST_F(SongIndexTest, ALineBreakInATextIsWrittenAsABlank) {

@@ -198,6 +198,28 @@ TEST_F(ZltHeaderTest, AMissingSongFails) {
   EXPECT_TRUE(Entries().empty());
 }
 
+TEST(RiscriviIntestazione, ATitleOrAuthorAsTheIndexHoldsItKeepsTheFilesBar) {
+  // The song list holds a "|" of the file as the broken bar (0xA6).
+  const std::string file = "S\r\n*TIRock|Roll\r\n*AUA|B\r\n0000001x\r\n";
+  const struct {
+    const char* what;
+    std::string title, author;
+    std::string expected;
+  } cases[] = {
+      {"saved unchanged", "Rock\xA6Roll",
+       "A\xA6"
+       "B",
+       "S\r\n*TIRock|Roll\r\n*AUA|B\r\n*AL?\r\n0000001x\r\n"},
+      {"title changed", "Rock",
+       "A\xA6"
+       "B",
+       "S\r\n*TIRock\r\n*AUA|B\r\n*AL?\r\n0000001x\r\n"},
+      {"author changed", "Rock\xA6Roll", "A", "S\r\n*TIRock|Roll\r\n*AUA\r\n*AL?\r\n0000001x\r\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RiscriviIntestazione(file, c.title, c.author, "?"), c.expected) << c.what;
+}
+
 TEST(RiscriviIntestazione, KeepsEveryOtherLineInOrder) {
   EXPECT_EQ(RiscriviIntestazione("", "T", "A", "B"), "");
   EXPECT_EQ(RiscriviIntestazione("Sorvalindo1.0", "T", "A", "B"), "Sorvalindo1.0\r\n");

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -163,6 +164,71 @@ TEST_F(InfoBranoTest, EditingTheTitleEnablesOkAndTypingAnAlbumLeavesNoItemSelect
   EXPECT_EQ(editor->AlbumText(), "Blues");
   EXPECT_EQ(Buttons(), (Enabled{false, true, true, true}));
   EXPECT_EQ(frmInfoBrano::AlbumCorrente, "Rock");  // only a selection changes it
+}
+
+TEST_F(InfoBranoTest, AlbumsSortAsTheSongChooserSortsWhateverTheDesktopsLanguage) {
+  // Swedish puts "\u00D6" after "Z"; the chooser's collation sorts it beside "O".
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+  for (const char* album : {"Zappa", "\xD6l", "Ost"}) ASSERT_TRUE(NuovoAlbum(profile, album).ok());
+  Open(1);
+  QLocale::setDefault(saved);
+  EXPECT_EQ(Items(), (std::vector<string>{"alpha", "Jazz", "\xD6l", "Ost", "Rock", "Zappa"}));
+}
+
+// A typed name meets the buttons as typed, however the focus leaves the album box: a click
+// moves the focus before it reaches the button.
+TEST_F(InfoBranoTest, AClickOnNewOrRenameSeesTheTypedNameAsTyped) {
+  frmInfoBrano& w = Open(1);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.cmbAlbum->setFocus();
+  TypeAlbum("Jazz");
+  QTest::mouseClick(w.cmdInserisciAlbum, Qt::LeftButton);
+  EXPECT_EQ(Items(), (std::vector<string>{"alpha", "Jazz", "Jazz", "Rock"}));
+  EXPECT_EQ(w.AlbumListIndex(), 2);
+
+  w.cmbAlbum->setFocus();
+  TypeAlbum("alpha");
+  QTest::mouseClick(w.cmdRinominaAlbum, Qt::LeftButton);
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, "Can't reate album \"alpha\" because it already exists!");
+  EXPECT_EQ(w.AlbumListIndex(), -1);
+  EXPECT_EQ(w.AlbumText(), "alpha");
+  EXPECT_EQ(Buttons(), (Enabled{false, true, true, true}));
+}
+
+TEST_F(InfoBranoTest, ANameThatCannotBeAKeyIsRefusedWithTheFocusOnTheAlbumBox) {
+  frmInfoBrano& w = Open(1);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  const string index = Index();
+  // Rename takes the name as typed; OK takes it without its blanks.
+  const struct {
+    const char* what;
+    QPushButton* button;
+    string typed, refused;
+  } cases[] = {
+      {"New", w.cmdInserisciAlbum, "a=b", "a=b"},
+      {"Rename", w.cmdRinominaAlbum, "Rock= ", "Rock= "},
+      {"OK", w.cmdOk, " a=b ", "a=b"},
+      {"OK with blanks only", w.cmdOk, "  ", ""},
+  };
+  for (const auto& c : cases) {
+    ui.shown.clear();
+    ui.answers = {vbOK};
+    w.cmbAlbum->setFocus();
+    TypeAlbum(c.typed);
+    QTest::mouseClick(c.button, Qt::LeftButton);
+    ASSERT_EQ(ui.shown.size(), 1u) << c.what;
+    EXPECT_EQ(ui.shown[0].text, MessaggioAlbumNonAmmesso(c.refused)) << c.what;
+    EXPECT_EQ(w.focusWidget(), w.cmbAlbum) << c.what;
+    EXPECT_EQ(w.Tag, "") << c.what;
+    EXPECT_TRUE(w.isVisible()) << c.what;
+  }
+  EXPECT_EQ(Items(), (std::vector<string>{"alpha", "Jazz", "Rock"}));
+  EXPECT_EQ(Index(), index);
+  EXPECT_EQ(gSongs[1].Album, "Rock");
 }
 
 TEST_F(InfoBranoTest, NewTwiceAddsTwoItemsAndSelectsTheNewOne) {

@@ -60,6 +60,24 @@ TEST_F(ModificaBranoTest, OkWithNoneSavesTheQuestionMarkAndReselectsTheSong) {
   EXPECT_EQ(ui.pointer, vbDefault);
 }
 
+TEST_F(ModificaBranoTest, OkOnASongWhoseTitleHoldsABarKeepsItsHeader) {
+  WriteSong(db, "bar", {"*TIRock|Roll", "*AUBill"});
+  ASSERT_TRUE(RicostruisciIndice(services).status.ok());
+  ASSERT_EQ(gSongs[4].FileName, "bar");
+  string title, author;
+  Run(4, [&](frmInfoBrano& e) {
+    title = e.txtTitolo->text().toStdString();
+    author = e.txtAutore->text().toStdString();
+    e.SetAlbumListIndex(e.cmbAlbum->findText("<None>"));
+    e.cmdOk->click();
+  });
+  EXPECT_EQ(title, "Rock\u00A6Roll");
+  EXPECT_EQ(author, "Bill");
+  EXPECT_EQ(Entry("bar"), "Rock\xA6Roll|Bill|?");
+  // The album line is added; the title and author lines stay as they were.
+  EXPECT_NE(db.Read("bar.zlt").find("\r\n*TIRock|Roll\r\n*AUBill\r\n*AL?\r\n"), string::npos);
+}
+
 TEST_F(ModificaBranoTest, ATypedAlbumIsSavedWithoutItsBlanks) {
   Run(2, [](frmInfoBrano& e) {
     TypeAlbum(e, "  Greatest Hits  ");
