@@ -54,7 +54,8 @@ bool AggiungiUno(const IndexServices& s, const std::string& directory, const std
     return false;
   }
   DatabaseCopies copies(s.fs);
-  Status copia = copies.Copy(directory + base + std::string(kEstensioneZlt), zltTarget);
+  // The chosen file itself, not another whose name differs only in letter case.
+  Status copia = copies.Copy(directory + name, zltTarget);
   if (copia) copia = copies.Copy(midSource, Config.OpenDir + base + std::string(kEstensioneMid));
   Status entry;
   if (copia) {

@@ -174,6 +174,16 @@ TEST_F(AddCommandTest, ASingleChosenFileIsAddedFromItsOwnDirectory) {
   EXPECT_TRUE(db.Exists("Solo Song.mid"));
 }
 
+TEST_F(AddCommandTest, TheChosenSongFileIsCopiedNotAnotherOfItsNameInOtherCase) {
+  source.Write("Case.ZLT", SongBytes({"*TIChosen"}));
+  source.Write("Case.zlt", SongBytes({"*TIUnrelated"}));
+  source.Write("Case.mid", "MThd");
+  Choose({"Case.ZLT"});
+  Add();
+  EXPECT_EQ(Entry("Case"), "Chosen||?");
+  EXPECT_EQ(db.Read("Case.zlt"), SongBytes({"*TIChosen"}));
+}
+
 // A song that cannot come in whole leaves nothing of itself in the database: no lone file that
 // a later add would take for a stored song, no entry for a song without its files.
 TEST_F(AddCommandTest, ASongThatCannotComeInWholeLeavesNothingInTheDatabase) {
