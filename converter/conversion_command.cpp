@@ -8,8 +8,10 @@
 #include "platform/text/name_fold.h"
 #include "store/app_titles.h"
 #include "store/common.h"
+#include "store/database_copies.h"
 #include "store/settings.h"
 #include "store/song_index.h"
+#include "store/song_name.h"
 #include "store/zlt_header.h"
 
 namespace zelto {
@@ -93,14 +95,24 @@ void ConvertiKar(const ConversionCommandServices& s) {
   s.dialog.FileName = "*.kar";
   s.dialog.Filter = kFiltroConverti;
   s.dialog.FilterIndex = 1;
-  if (!s.dialog.ShowOpen().ok()) return;  // cancelled or failed: nothing to say
+  if (const Status shown = s.dialog.ShowOpen(); !shown) {
+    // Cancelled or failed: nothing to say, unless the path was too long to be taken.
+    if (shown.code == kErrDialogBufferTooSmall) ui.MsgBox(kMsgPercorsoTroppoLungo, vbExclamation, kTitolo);
+    return;
+  }
   const std::string chosen = s.dialog.FileName;
 
   const PercorsoScelto p = DividiPercorso(chosen);
   const std::string& dir = p.directory;
   const std::string& base = p.baseName;
-  if (NameEqualNoCase(dir, Config.OpenDir)) {
+  if (SameDirectory(fs, dir, Config.OpenDir)) {
     ui.MsgBox(kMsgKarStessaDirectory, vbExclamation, kTitolo);
+    return;
+  }
+  // Tested before anything is written: a song that could get no index entry is not converted
+  // for the database at all.
+  if (!NomeBranoValido(base)) {
+    ui.MsgBox(MessaggioNomeNonValido(FileNameOf(chosen)), vbExclamation, kTitolo);
     return;
   }
   if (FileThere(fs, dir + base + ".zlt") && ui.MsgBox(kMsgZltEsistente, 289, kTitolo) != vbOK) return;
@@ -119,8 +131,11 @@ void ConvertiKar(const ConversionCommandServices& s) {
     return;
   }
 
+  // The music is the chosen file itself, never another one whose name differs only in letter
+  // case ("Case.mid" beside the chosen "Case.MID").
   const bool kar = EndsWithKarNoCase(chosen);
-  if (kar && !CopyStep(ui, [&] { return fs.Copy(dir + base + ".kar", dir + base + ".mid"); })) return;
+  const std::string music = kar ? dir + base + ".mid" : chosen;
+  if (kar && !CopyStep(ui, [&] { return fs.Copy(chosen, music); })) return;
 
   ui.MsgBox(kMsgConversioneCompletata, vbInformation, kTitolo);
   if (ui.MsgBox(kMsgAggiungereAlDatabase, vbYesNo + vbQuestion, kTitolo) != vbYes) {
@@ -134,20 +149,25 @@ void ConvertiKar(const ConversionCommandServices& s) {
     return;
   }
 
-  // Each copy is put in place whole, and the sources go only once both copies are complete,
-  // so no failure loses the song.
+  // The song comes into the database whole or not at all: each copy is put in place whole, and
+  // when a copy, the header or the entry cannot be done the copies made go again and the
+  // sources stay. The sources go only once the song is in the index; one that cannot be
+  // deleted stays beside a song that is complete.
   ui.SetMousePointer(vbHourglass);
   std::string title, author, album;
-  const bool moved = CopyStep(ui, [&] { return fs.Copy(dir + base + ".zlt", db + ".zlt"); }) &&
-                     CopyStep(ui, [&] { return fs.Copy(dir + base + ".mid", db + ".mid"); }) &&
-                     CopyStep(ui, [&] { return fs.Delete(dir + base + ".zlt"); }) &&
-                     CopyStep(ui, [&] { return fs.Delete(dir + base + ".mid"); }) &&
+  DatabaseCopies copies(fs);
+  const bool moved = CopyStep(ui, [&] { return copies.Copy(dir + base + ".zlt", db + ".zlt"); }) &&
+                     CopyStep(ui, [&] { return copies.Copy(music, db + ".mid"); }) &&
                      CopyStep(ui, [&] { return LeggiIntestazione(fs, base, title, author, album); }) &&
                      CopyStep(ui, [&] { return ScriviBrano(s.profile, base, title, author, album); });
   if (!moved) {
+    const Status undone = copies.Undo();
     ui.SetMousePointer(vbDefault);
+    if (!undone) ui.MsgBox(kMsgCopiaRimasta + undone.message, vbExclamation, kTitolo);
     return;
   }
+  if (CopyStep(ui, [&] { return fs.Delete(dir + base + ".zlt"); }))
+    (void)CopyStep(ui, [&] { return fs.Delete(music); });
   CaricaIndice({fs, s.profile, ui});
   s.chooser.AggiornaLista();
   ui.SetMousePointer(vbDefault);
@@ -161,8 +181,7 @@ void ConvertiKar(const ConversionCommandServices& s) {
     if (NameEqualNoCase(gSongs[static_cast<std::size_t>(i)].FileName, base)) found = i;
   if (found == 0) return;
   s.chooser.SelezionaBrano(found);
-  if (kar && ui.MsgBox(kMsgRimuoviKar, vbYesNo + vbQuestion, kTitolo) == vbYes)
-    (void)fs.Delete(dir + base + ".kar");
+  if (kar && ui.MsgBox(kMsgRimuoviKar, vbYesNo + vbQuestion, kTitolo) == vbYes) (void)fs.Delete(chosen);
   s.chooser.ModificaBrano();
 }
 

@@ -2,9 +2,12 @@
 #include "library/library_commands.h"
 
 #include "platform/text/ansi.h"
+#include "platform/text/name_fold.h"
 #include "store/app_titles.h"
 #include "store/common.h"
+#include "store/database_copies.h"
 #include "store/settings.h"
+#include "store/song_name.h"
 #include "store/zlt_format.h"
 #include "store/zlt_header.h"
 
@@ -26,47 +29,46 @@ void PreparaDialogo(CMDialog& dialog, const FileSystem& fs, const char* title, s
 
 std::string Titolo() { return std::string(kTitoloMessaggi); }
 
-// What became of one chosen song.
-enum class Esito { kAggiunto, kSaltato, kElencatoSenzaFile, kNonElencato };
-
-Esito AggiungiUno(const IndexServices& s, const std::string& directory, const std::string& base) {
-  const std::string midSource = directory + base + std::string(kEstensioneMid);
-  const Result<bool> mid = s.fs.FileExists(midSource);
-  if (!mid.value) {
+// Adds one chosen song: its base name is tested, then both files are copied and the entry
+// written; a song that cannot come in whole is taken out of the database again and told.
+// Answers whether it was added.
+bool AggiungiUno(const IndexServices& s, const std::string& directory, const std::string& name,
+                 const std::string& base) {
+  const auto tell = [&s, &base](const std::string& text) {
     s.ui.SetMousePointer(vbDefault);
-    s.ui.MsgBox(kMsgMidMancante, vbExclamation, base);
+    s.ui.MsgBox(text, vbExclamation, base);
     s.ui.SetMousePointer(vbHourglass);
-    return Esito::kSaltato;
+  };
+  if (!NomeBranoValido(base)) {
+    tell(MessaggioNomeNonValido(name));
+    return false;
+  }
+  const std::string midSource = directory + base + std::string(kEstensioneMid);
+  if (!s.fs.FileExists(midSource).value) {
+    tell(kMsgMidMancante);
+    return false;
   }
   const std::string zltTarget = Config.OpenDir + base + std::string(kEstensioneZlt);
   if (s.fs.FileExists(zltTarget).value) {
-    s.ui.SetMousePointer(vbDefault);
-    s.ui.MsgBox(kMsgBranoPresente, vbExclamation, base);
-    s.ui.SetMousePointer(vbHourglass);
-    return Esito::kSaltato;
+    tell(kMsgBranoPresente);
+    return false;
   }
-  // Each copy replaces its target in one step, so a failed one leaves no partial file.
-  Status copia = s.fs.Copy(directory + base + std::string(kEstensioneZlt), zltTarget);
-  const Status copiaMid = s.fs.Copy(midSource, Config.OpenDir + base + std::string(kEstensioneMid));
-  if (copia.ok()) copia = copiaMid;
-  std::string title, author, album;
-  (void)LeggiIntestazione(s.fs, base, title, author, album);
-  const Status entry = ScriviBrano(s.profile, base, title, author, album);
-  if (copia.ok() && entry.ok()) return Esito::kAggiunto;
-
-  std::string text;
-  if (!copia.ok()) {
-    text = kMsgCopiaFallita + copia.message;
-    if (entry.ok()) text += std::string(kCrLf) + kMsgCopiaElencata;
+  DatabaseCopies copies(s.fs);
+  // The chosen file itself, not another whose name differs only in letter case.
+  Status copia = copies.Copy(directory + name, zltTarget);
+  if (copia) copia = copies.Copy(midSource, Config.OpenDir + base + std::string(kEstensioneMid));
+  Status entry;
+  if (copia) {
+    std::string title, author, album;
+    (void)LeggiIntestazione(s.fs, base, title, author, album);
+    entry = ScriviBrano(s.profile, base, title, author, album);
+    if (entry) return true;
   }
-  if (!entry.ok()) {
-    if (!text.empty()) text += kCrLf;
-    text += kMsgIndiceNonScritto + entry.message;
-  }
-  s.ui.SetMousePointer(vbDefault);
-  s.ui.MsgBox(text, vbExclamation, base);
-  s.ui.SetMousePointer(vbHourglass);
-  return entry.ok() ? Esito::kElencatoSenzaFile : Esito::kNonElencato;
+  std::string text = copia ? kMsgIndiceNonScritto + entry.message : kMsgCopiaFallita + copia.message;
+  if (const Status undone = copies.Undo(); !undone)
+    text += std::string(kCrLf) + kMsgCopiaRimasta + undone.message;
+  tell(text);
+  return false;
 }
 
 }  // namespace
@@ -110,22 +112,20 @@ void AggiungiBrani(CMDialog& dialog, const IndexServices& s, const std::function
   s.ui.SetMousePointer(vbHourglass);
   SceltaFile scelta = DividiScelta(dialog.FileName);
   scelta.directory = AggiungiBackslash(scelta.directory);
-  // Names of the database directory are the system's bytes; letter case is folded as the file
-  // layer folds it.
-  if (AnsiEqualNoCase(scelta.directory, Config.OpenDir)) {
+  // Compared as the file layer compares names, and as the directory it is on the disk, so a
+  // link to the database directory is refused too.
+  if (SameDirectory(s.fs, scelta.directory, Config.OpenDir)) {
     s.ui.SetMousePointer(vbDefault);
     s.ui.MsgBox(kMsgStessaDirectory, vbExclamation, Titolo());
     return;
   }
-  int added = 0, listed = 0;
+  int added = 0;
   for (const std::string& name : scelta.names) {
     const std::string base = NomeBase(name);
     if (base.empty()) continue;
-    const Esito e = AggiungiUno(s, scelta.directory, base);
-    if (e == Esito::kAggiunto) ++added;
-    if (e == Esito::kAggiunto || e == Esito::kElencatoSenzaFile) ++listed;
+    if (AggiungiUno(s, scelta.directory, name, base)) ++added;
   }
-  if (listed > 0) {
+  if (added > 0) {
     CaricaIndice(s);
     if (aggiornaLista) aggiornaLista();
   }
@@ -134,15 +134,34 @@ void AggiungiBrani(CMDialog& dialog, const IndexServices& s, const std::function
 }
 
 std::vector<std::string> FileDelBrano(const FileSystem& fs, const std::string& name) {
-  std::vector<std::string> files;
-  if (name.empty()) return files;
+  std::vector<std::string> candidates;
+  if (name.empty()) return candidates;
   const Result<std::vector<std::string>> listed = fs.List(Config.OpenDir, name + ".*");
-  const std::string prefix = AnsiLower(name + ".");
   for (const std::string& f : listed.value) {
     // The pattern may match more than the song's own files when its name holds "*" or "?".
-    if (f.size() <= prefix.size() || AnsiLower(f.substr(0, prefix.size())) != prefix) continue;
-    if (f.find('.', prefix.size()) != std::string::npos) continue;
+    const std::size_t point = f.rfind('.');
+    if (point == std::string::npos || point + 1 == f.size()) continue;
+    if (!NameEqualNoCase(std::string_view(f).substr(0, point), name)) continue;
     if (AnsiEqualNoCase(f, kFileIndice)) continue;
+    candidates.push_back(f);
+  }
+  const auto base = [](const std::string& f) { return f.substr(0, f.rfind('.')); };
+  const auto hasSongFile = [&](const std::string& spelling) {
+    for (const std::string& c : candidates)
+      if (base(c) == spelling && NameEqualNoCase(c.substr(spelling.size()), kEstensioneZlt)) return true;
+    return false;
+  };
+  // A file is the song's when its name is the song's name exactly; one whose name differs in
+  // letter case only when the file layer would open it for the song's name (no exact file of
+  // that name is there) and it is not one of the files of another song spelt that way, which
+  // has its own song file beside the song's.
+  std::vector<std::string> files;
+  for (const std::string& f : candidates) {
+    const std::string spelling = base(f);
+    if (spelling != name) {
+      const std::string opened = FileNameOf(fs.Resolve(Config.OpenDir + name + f.substr(spelling.size())));
+      if (opened != f || (hasSongFile(name) && hasSongFile(spelling))) continue;
+    }
     files.push_back(f);
   }
   return files;
@@ -156,13 +175,16 @@ bool EliminaBrano(const IndexServices& s, int songIndex) {
   if (s.ui.MsgBox(question, vbOKCancel | vbDefaultButton2, Titolo()) != vbOK) return false;
 
   std::string failures;
+  bool zltLeft = false;
   for (const std::string& f : FileDelBrano(s.fs, song.FileName)) {
     const Status deleted = s.fs.Delete(Config.OpenDir + f);
-    if (!deleted.ok()) failures += std::string(kCrLf) + f + ": " + deleted.message;
+    if (deleted) continue;
+    failures += std::string(kCrLf) + f + ": " + deleted.message;
+    if (NameEqualNoCase(f.substr(f.rfind('.')), kEstensioneZlt)) zltLeft = true;
   }
   // The entry goes unless the song file itself is still there: a song that can still be played
-  // stays listed, as a rebuild would list it again anyway.
-  const bool zltLeft = s.fs.FileExists(Config.OpenDir + song.FileName + std::string(kEstensioneZlt)).value;
+  // stays listed, as a rebuild would list it again anyway. Another song's file whose name
+  // differs only in letter case does not count.
   Status entry;
   if (!zltLeft) entry = EliminaVoceIndice(s.profile, song.FileName);
   if (!failures.empty() || !entry.ok()) {
@@ -178,7 +200,10 @@ bool EliminaBrano(const IndexServices& s, int songIndex) {
 
 std::string ApriZltEsterno(CMDialog& dialog, const FileSystem& fs, Ui& ui) {
   PreparaDialogo(dialog, fs, kTitoloApriEsterno, kFlagsApriEsterno);
-  if (!dialog.ShowOpen().ok()) return std::string();
+  if (const Status shown = dialog.ShowOpen(); !shown) {
+    if (shown.code == kErrDialogBufferTooSmall) ui.MsgBox(kMsgPercorsoTroppoLungo, vbExclamation, Titolo());
+    return std::string();
+  }
   const std::string path = NomeBase(dialog.FileName);
   if (path.empty()) return std::string();
   if (!fs.FileExists(path + std::string(kEstensioneMid)).value) {

@@ -33,9 +33,6 @@ inline constexpr const char* kMsgNBrani =
     " songs have been correctly imported. Remember to edit the properties and assign them to an album!";
 // Our own texts for what the add and delete commands could not do.
 inline constexpr const char* kMsgCopiaFallita = "Can't copy the song into the database: ";
-inline constexpr const char* kMsgCopiaElencata =
-    "The song is listed in the index, but it can't be played until both its ZLT and MID files are in "
-    "the database directory.";
 inline constexpr const char* kMsgIndiceNonScritto = "Can't write the song into the index: ";
 inline constexpr const char* kMsgFileNonEliminati = "Some files of the song could not be deleted:";
 inline constexpr const char* kMsgBranoRimasto = "The song stays in the database.";
@@ -65,9 +62,11 @@ void AggiungiBrani(CMDialog& dialog, const IndexServices& services,
                    const std::function<void()>& aggiornaLista);
 
 // The files of the database directory that belong to song `name`: its base name, a point and
-// one extension ("name.zlt", "name.mid", "name.bak"), letters matched without regard to case.
-// The files of a song whose name only begins the same way ("name.x.zlt") and the index
-// itself are not among them.
+// one extension ("name.zlt", "name.mid", "name.bak"). A file whose base name differs only in
+// letter case belongs to it only where no file of the exact name is there (the file the player
+// would open for the song), and never when that spelling has a song file of its own beside the
+// song's ("song.zlt" beside "Song.zlt" is another song). The files of a song whose name only
+// begins the same way ("name.x.zlt") and the index itself are not among them.
 std::vector<std::string> FileDelBrano(const FileSystem& fs, const std::string& name);
 
 // The delete command for song `songIndex` of gSongs: asks, deletes the song's files, its index
@@ -76,7 +75,8 @@ std::vector<std::string> FileDelBrano(const FileSystem& fs, const std::string& n
 bool EliminaBrano(const IndexServices& services, int songIndex);
 
 // The open-external command: answers the chooser's tag for the chosen song, "F=" followed by
-// its path without extension, or "" when nothing is to be opened.
+// its path without extension, or "" when nothing is to be opened. A chosen path too long for
+// the chooser's name text is told.
 std::string ApriZltEsterno(CMDialog& dialog, const FileSystem& fs, Ui& ui);
 
 }  // namespace zelto

@@ -9,6 +9,7 @@
 #include "store/index_list.h"
 #include "store/settings.h"
 #include "store/song_index.h"
+#include "store/song_name.h"
 #include "store/zlt_format.h"
 #include "store/zlt_header.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 void Skip(RebuildReport& report, const Status& why) {
   if (report.skipped++ == 0) report.firstSkipped = why;
+  report.skips.push_back(why);
 }
 
 // A phase whose changes could not be written leaves the index as it was: list what it holds.
@@ -66,7 +68,9 @@ bool IndexSongFiles(const IndexServices& s, RebuildReport& report, std::optional
     const std::string name = ListedSongs::BaseName(file);
     const std::string& song = listed->SongFile(name);
     Status done;
-    if (song != file) {
+    if (!NomeBranoValido(name)) {
+      done = Status::Fail(kErrInvalidData, file + ": " + kMotivoNomeNonValido + ". Rename the file.");
+    } else if (song != file) {
       // Two songs under one name would share one entry: the other is left out, and said so.
       done = Status::Fail(kErrFileExists,
                           file + " is left out: " + song + " has the same name in other letter case");

@@ -100,11 +100,12 @@ void CaricaIndice(const IndexServices& services);
 // What a rebuild could not do. `status` is the failure that ended it early: a directory that
 // cannot be listed (nothing is changed), or an index that cannot be written (the index stays
 // as it was and the song list is loaded from it). The song files and entries left out along
-// the way are counted, with the first reason.
+// the way are counted and listed, each with its reason naming the file or the entry.
 struct RebuildReport {
   Status status;
   int skipped = 0;
   Status firstSkipped;
+  std::vector<Status> skips;
 };
 
 // Brings the index in line with the song files of the database directory: every song file

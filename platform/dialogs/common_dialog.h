@@ -32,8 +32,11 @@ enum ColourFlags : std::uint32_t {
 // Failure codes of a chooser.
 enum CommonDialogError : int {
   kErrDialogCancel = 32755,          // the user cancelled
-  kErrDialogBufferTooSmall = 20476,  // the chosen names do not fit `MaxFileSize` characters
+  kErrDialogBufferTooSmall = 20476,  // the chosen names do not fit `MaxFileSize` bytes
 };
+
+// The longest path the system takes, its terminating NUL included.
+inline constexpr int kSystemPathLimit = 4096;
 
 // The properties one use of a chooser reads; the control keeps them between uses.
 struct CommonDialogProperties {
@@ -46,8 +49,11 @@ struct CommonDialogProperties {
   std::string FileName;
   // "Description|pattern|Description|pattern"; "" = no file-type filter.
   std::string Filter;
-  int FilterIndex = 0;     // counted from 1
-  int MaxFileSize = 256;   // characters of the answer's name text, its terminating NULs included
+  int FilterIndex = 0;  // counted from 1
+  // Bytes of the answer's name text, its terminating NULs included. Unless a command asks for
+  // more, it holds any path the system can open (PATH_MAX, 4096 bytes with its NUL), so no
+  // chosen file is refused for its length alone.
+  int MaxFileSize = kSystemPathLimit;
   std::int32_t Color = 0;  // 0x00BBGGRR
 };
 
@@ -71,7 +77,7 @@ class CMDialog : public CommonDialogProperties {
   // Shows the open-file chooser. On success `FileName` holds the answer and the process's
   // current directory is the directory the file was chosen in, where the next chooser starts.
   // Fails with 20476 when the answer and its terminating NUL (two for a multiple answer) take
-  // more than `MaxFileSize` characters, with 32755 when cancelled, and with the backend's
+  // more than `MaxFileSize` bytes, with 32755 when cancelled, and with the backend's
   // failure otherwise; a failure changes no property and leaves the current directory.
   Status ShowOpen();
   // Shows the colour chooser; on success `Color` holds the answer.

@@ -187,6 +187,19 @@ std::string FileNameOf(const std::string& path) {
   return pos == std::string::npos ? path : path.substr(pos + 1);
 }
 
+bool SameDirectory(const FileSystem& fs, const std::string& a, const std::string& b) {
+  auto trimmed = [](std::string p) {
+    while (p.size() > 1 && p.back() == kPathSeparator) p.pop_back();
+    return p;
+  };
+  if (NameEqualNoCase(trimmed(a), trimmed(b))) return true;
+  if (!fs.DirectoryExists(a).value || !fs.DirectoryExists(b).value) return false;
+  const Result<FileSystem::Stamp> sa = fs.StampOf(trimmed(a));
+  const Result<FileSystem::Stamp> sb = fs.StampOf(trimmed(b));
+  return sa.ok() && sb.ok() && sa.value.inode != 0 && sa.value.inode == sb.value.inode &&
+         sa.value.device == sb.value.device;
+}
+
 std::string LocalFileSystem::Resolve(const std::string& path) const {
   struct stat st;
   if (path.empty() || ::lstat(path.c_str(), &st) == 0) return path;
@@ -435,6 +448,7 @@ Result<FileSystem::Stamp> LocalFileSystem::StampOf(const std::string& path) cons
   s.size = st.st_size;
   s.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
   s.inode = st.st_ino;
+  s.device = st.st_dev;
   return Result<Stamp>::Of(s);
 }
 

@@ -73,6 +73,7 @@ class FileSystem {
     std::int64_t size = -1;
     std::int64_t mtimeNs = 0;
     std::uint64_t inode = 0;
+    std::uint64_t device = 0;
     bool operator==(const Stamp&) const = default;
   };
   virtual Result<Stamp> StampOf(const std::string& path) const = 0;
@@ -131,6 +132,11 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 // last component.
 std::string DirectoryOf(const std::string& path);
 std::string FileNameOf(const std::string& path);
+
+// Whether two directory paths name one directory: names that are one name by the layer's rule
+// ("MÜSIK/" and "müsik/"), or paths that lead to the same directory on the disk, through
+// symbolic links or not.
+bool SameDirectory(const FileSystem& fs, const std::string& a, const std::string& b);
 
 // Error number for an errno value.
 int ErrorFromErrno(int err);

@@ -10,6 +10,7 @@
 #include "player/outside_programs.h"
 #include "store/app_titles.h"
 #include "store/gui/wait_box.h"
+#include "store/rebuild_summary.h"
 #include "store/settings.h"
 #include "store/song_index.h"
 
@@ -23,7 +24,6 @@ constexpr const char* kDomandaAggiorna =
     "songs that no more exist. This operation may require some minutes to complete, depending on the number "
     "of files you have. Do you really want to update the index?";
 constexpr const char* kAttesaAggiorna = "Updating, please wait...";
-constexpr const char* kAggiornaFatto = "Index update completed.";
 constexpr const char* kAggiornaFallito = "The index could not be updated: ";
 
 // A shell that cannot do anything, for a window given none.
@@ -89,11 +89,13 @@ void frmKaraoke::RiselezionaBrano(std::int16_t song) {
 void frmKaraoke::SincronizzaDB() {
   if (ui_.MsgBox(kDomandaAggiorna, vbOKCancel + vbQuestion + vbDefaultButton2, kTitolo) != vbOK) return;
   Status failed;
+  AvvisoAggiornamento done;
   {
     BusyWindow busy(*this, ui_);
     const std::int16_t song = BranoDaRicordare();
     const RebuildReport report = RicostruisciIndice(IndexServices{fs_, profile_, ui_});
     failed = report.status;
+    done = EsitoAggiornamento(report);
     // The song list is what the index now holds, also after a failure: the list follows it.
     RiselezionaBrano(song);
     busy.End();
@@ -102,7 +104,7 @@ void frmKaraoke::SincronizzaDB() {
     ui_.MsgBox(kAggiornaFallito + failed.message, vbExclamation, kTitolo);
     return;
   }
-  ui_.MsgBox(kAggiornaFatto, vbInformation, kTitolo);
+  ui_.MsgBox(done.text, done.style, kTitolo);
 }
 
 void frmKaraoke::RileggiDB() {

@@ -12,6 +12,7 @@
 #include "platform/profile/ini_profile.h"
 #include "store/settings.h"
 #include "store/song_index.h"
+#include "store/song_name.h"
 #include "tests/converter/conversion_fixture.h"
 #include "tests/support/faulty_file_system.h"
 #include "tests/support/scripted_dialogs.h"
@@ -235,16 +236,98 @@ TEST_F(ConversionCommandTest, CopyFailureRetriesTheFailedStepAndGoesOn) {
   EXPECT_EQ(gSongCount, 1);
 }
 
-TEST_F(ConversionCommandTest, CancelAtACopyFailureLosesNothing) {
-  src.Write("song.kar", Song());
-  fs.fault = FaultyFileSystem::Fail(FsOp::kCopy, db.path() + "song.mid", kErrDiskFull);
-  ui.answers = {vbOK, vbYes, vbCancel};
-  Run(src / "song.kar");
-  EXPECT_EQ(ui.pointer, vbDefault);
-  // The sources stay whole, since nothing is deleted before both copies are complete.
-  EXPECT_EQ(Names(src), (std::vector<std::string>{"song.kar", "song.mid", "song.zlt"}));
-  EXPECT_EQ(Names(db), (std::vector<std::string>{"song.zlt"}));
-  EXPECT_TRUE(chooser.calls.empty());
+// Cancel at any failure of the move takes back the copies made in the database, so no lone
+// file there passes for a stored song; the sources stay whole, since nothing is deleted before
+// the song is in the index.
+TEST_F(ConversionCommandTest, CancelDuringTheMoveLeavesNothingInTheDatabase) {
+  const struct {
+    const char* what;
+    FsOp op;
+    std::string file;  // in the database directory
+  } cases[] = {
+      {"the song file's copy", FsOp::kCopy, "song.zlt"},
+      {"the music file's copy", FsOp::kCopy, "song.mid"},
+      {"the header of the copy", FsOp::kReadFile, "song.zlt"},
+      {"the index entry", FsOp::kWriteFileAtomic, "zelto.zix"},
+  };
+  for (const auto& c : cases) {
+    TempDir source, database;
+    Config.OpenDir = database.path();
+    source.Write("song.kar", Song());
+    ui.shown.clear();
+    ui.answers = {vbOK, vbYes, vbCancel};
+    fs.fault = FaultyFileSystem::Fail(c.op, database.path() + c.file, kErrDiskFull);
+    files.fileAnswers = {ScriptedDialogs::File(source / "song.kar")};
+    ConvertiKar({ui, fs, profile, dialog, reader, chooser});
+    fs.fault = nullptr;
+    ASSERT_EQ(ui.shown.size(), 3u) << c.what;
+    EXPECT_EQ(ui.shown[2].style, 21) << c.what;
+    EXPECT_EQ(ui.pointer, vbDefault) << c.what;
+    EXPECT_EQ(Names(source), (std::vector<std::string>{"song.kar", "song.mid", "song.zlt"})) << c.what;
+    EXPECT_TRUE(Names(database).empty()) << c.what;
+    EXPECT_TRUE(chooser.calls.empty()) << c.what;
+  }
+}
+
+// A song's base name is its key in the index: a name the index cannot hold is refused before
+// anything is written, the converted files beside the chosen one included.
+TEST_F(ConversionCommandTest, ANameThatCannotBeAnIndexKeyIsRefusedBeforeAnythingIsWritten) {
+  for (const std::string name : {"[Live] Song.kar", "Ten = Two.kar"}) {
+    TempDir source;
+    source.Write(name, Song());
+    ui.shown.clear();
+    ui.answers = {vbOK, vbYes, vbYes};
+    files.fileAnswers = {ScriptedDialogs::File(source / name)};
+    ConvertiKar({ui, fs, profile, dialog, reader, chooser});
+    ASSERT_EQ(ui.shown.size(), 1u) << name;
+    EXPECT_EQ(ui.shown[0].text, MessaggioNomeNonValido(name));
+    EXPECT_EQ(ui.shown[0].style, 48);
+    EXPECT_EQ(Names(source), std::vector<std::string>{name});
+    EXPECT_TRUE(Names(db).empty()) << name;
+  }
+}
+
+// The music moved is the chosen file's, never another file whose name differs only in letter
+// case.
+TEST_F(ConversionCommandTest, TheChosenFileIsTheMusicNotAnotherOfItsNameInOtherCase) {
+  const struct {
+    const char* what;
+    std::string chosen, other;
+    std::vector<std::string> left;  // in the source directory afterwards
+  } cases[] = {
+      {"a MIDI file", "Case.MID", "Case.mid", {"Case.mid"}},
+      {"a KAR file", "Case.KAR", "Case.kar", {"Case.kar"}},
+  };
+  for (const auto& c : cases) {
+    TempDir source, database;
+    Config.OpenDir = database.path();
+    source.Write(c.chosen, Song());
+    source.Write(c.other, "unrelated");
+    ui.shown.clear();
+    ui.answers = {vbOK, vbYes, vbYes};
+    files.fileAnswers = {ScriptedDialogs::File(source / c.chosen)};
+    ConvertiKar({ui, fs, profile, dialog, reader, chooser});
+    EXPECT_EQ(database.Read("Case.mid"), Song()) << c.what;
+    EXPECT_EQ(Names(source), c.left) << c.what;
+    EXPECT_EQ(source.Read(c.other), "unrelated") << c.what;
+  }
+}
+
+TEST_F(ConversionCommandTest, ALinkToTheDatabaseDirectoryIsRefused) {
+  const std::filesystem::path link = std::filesystem::path(src.path()) / "db-link";
+  std::filesystem::create_directory_symlink(db.path(), link);
+  db.Write("song.kar", Song());
+  Run((link / "song.kar").string());
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, kMsgKarStessaDirectory);
+  EXPECT_EQ(Names(db), std::vector<std::string>{"song.kar"});
+}
+
+TEST_F(ConversionCommandTest, APathTooLongForTheChooserIsTold) {
+  Run("/" + std::string(kSystemPathLimit - 1, 'a') + ".kar");
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, kMsgPercorsoTroppoLungo);
+  EXPECT_EQ(ui.shown[0].style, 48);
 }
 
 TEST_F(ConversionCommandTest, FullIndexIsACopyFailureThatRetryMends) {

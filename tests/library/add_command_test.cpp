@@ -5,6 +5,7 @@
 
 #include "library/library_commands.h"
 #include "platform/text/ansi.h"
+#include "store/song_name.h"
 #include "tests/library/library_fixture.h"
 
 namespace zelto::test {
@@ -187,31 +188,119 @@ TEST_F(AddCommandTest, ABarInATitleOrAuthorCannotSplitTheEntry) {
   EXPECT_EQ(db.Read("bar.zlt"), source.Read("bar.zlt"));
 }
 
-TEST_F(AddCommandTest, AFailedCopyIsToldAndNeverCountedAsImported) {
+TEST_F(AddCommandTest, TheChosenSongFileIsCopiedNotAnotherOfItsNameInOtherCase) {
+  source.Write("Case.ZLT", SongBytes({"*TIChosen"}));
+  source.Write("Case.zlt", SongBytes({"*TIUnrelated"}));
+  source.Write("Case.mid", "MThd");
+  Choose({"Case.ZLT"});
+  Add();
+  EXPECT_EQ(Entry("Case"), "Chosen||?");
+  EXPECT_EQ(db.Read("Case.zlt"), SongBytes({"*TIChosen"}));
+}
+
+// A song that cannot come in whole leaves nothing of itself in the database: no lone file that
+// a later add would take for a stored song, no entry for a song without its files.
+TEST_F(AddCommandTest, ASongThatCannotComeInWholeLeavesNothingInTheDatabase) {
+  const struct {
+    const char* what;
+    FsOp op;
+    string suffix;
+    const char* text;
+  } cases[] = {
+      {"the song file's copy", FsOp::kCopy, "bad.zlt", kMsgCopiaFallita},
+      {"the music file's copy", FsOp::kCopy, "bad.mid", kMsgCopiaFallita},
+      {"the index entry", FsOp::kWriteFileAtomic, "zelto.zix", kMsgIndiceNonScritto},
+  };
+  for (const auto& c : cases) {
+    TempDir database;
+    Config.OpenDir = database.path();
+    WriteSong(source, "bad", {"*TIBad"});
+    ui.shown.clear();
+    fs.fault = FaultyFileSystem::Fail(c.op, c.suffix, kErrDiskFull);
+    Choose({"bad.zlt"});
+    Add();
+    fs.fault = nullptr;
+    ASSERT_EQ(ui.shown.size(), 1u) << c.what;
+    EXPECT_EQ(ui.shown[0].title, "bad") << c.what;
+    EXPECT_EQ(ui.shown[0].text.rfind(c.text, 0), 0u) << ui.shown[0].text;
+    EXPECT_FALSE(database.Exists("bad.zlt")) << c.what;
+    EXPECT_FALSE(database.Exists("bad.mid")) << c.what;
+    EXPECT_EQ(Entry("bad"), "#missing#") << c.what;
+    EXPECT_TRUE(source.Exists("bad.zlt") && source.Exists("bad.mid")) << c.what;
+    EXPECT_EQ(refills, 0) << c.what;
+    EXPECT_EQ(ui.pointer, vbDefault) << c.what;
+  }
+}
+
+TEST_F(AddCommandTest, AFailedSongIsToldAndTheOthersAreStillAdded) {
   WriteSong(source, "good", {"*TIGood"});
   WriteSong(source, "bad", {"*TIBad"});
-  fs.fault = FaultyFileSystem::Fail(FsOp::kCopy, "bad.zlt", kErrDiskFull);
+  fs.fault = FaultyFileSystem::Fail(FsOp::kCopy, "bad.mid", kErrDiskFull);
   Choose({"good.zlt", "bad.zlt"});
   Add();
   ASSERT_EQ(ui.shown.size(), 2u);
   EXPECT_EQ(ui.shown[0].title, "bad");
-  EXPECT_EQ(ui.shown[0].text.rfind(kMsgCopiaFallita, 0), 0u) << ui.shown[0].text;
-  EXPECT_NE(ui.shown[0].text.find(kMsgCopiaElencata), string::npos);
   EXPECT_EQ(ui.shown[1].text, kMsgUnBrano);
-  // The entry is written all the same, from a header that could not be read.
-  EXPECT_EQ(Entry("bad"), "||?");
-  EXPECT_EQ(gSongCount, 2);
+  EXPECT_EQ(Entry("good"), "Good||?");
+  EXPECT_EQ(Entry("bad"), "#missing#");
+  EXPECT_EQ(gSongCount, 1);
+  EXPECT_EQ(refills, 1);
 }
 
-TEST_F(AddCommandTest, OnlyFailedCopiesStillRefreshTheListButClaimNoImport) {
-  WriteSong(source, "bad", {"*TIBad"});
-  fs.fault = FaultyFileSystem::Fail(FsOp::kCopy, "bad.mid", kErrDiskFull);
-  Choose({"bad.zlt"});
+// A song's base name is its key in the index: one that the index cannot hold is refused before
+// any file is copied, with the file named.
+TEST_F(AddCommandTest, ANameThatCannotBeAnIndexKeyIsRefusedBeforeAnythingIsCopied) {
+  const std::vector<string> refused = {"[Live] Song", "Ten = Two", ";comment", " lead", "trail "};
+  std::vector<string> chosen;
+  for (const string& name : refused) {
+    WriteSong(source, name, {"*TIx"});
+    chosen.push_back(name + ".zlt");
+  }
+  WriteSong(source, "fine", {"*TIFine"});
+  chosen.push_back("fine.zlt");
+  Choose(chosen);
   Add();
-  ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].title, "bad");
-  EXPECT_EQ(Entry("bad"), "Bad||?");
-  EXPECT_EQ(refills, 1);
+  ASSERT_EQ(ui.shown.size(), refused.size() + 1);
+  for (std::size_t i = 0; i < refused.size(); ++i) {
+    EXPECT_EQ(ui.shown[i].title, refused[i]);
+    EXPECT_EQ(ui.shown[i].text, MessaggioNomeNonValido(refused[i] + ".zlt"));
+    EXPECT_EQ(ui.shown[i].style, 48);
+    EXPECT_FALSE(db.Exists(refused[i] + ".zlt")) << refused[i];
+    EXPECT_FALSE(db.Exists(refused[i] + ".mid")) << refused[i];
+  }
+  EXPECT_EQ(ui.shown.back().text, kMsgUnBrano);
+  EXPECT_EQ(fs.Calls(FsOp::kCopy), 2);
+  EXPECT_EQ(gSongCount, 1);
+  EXPECT_EQ(MessaggioNomeNonValido("[Live] Song.zlt"),
+            "Can't add \"[Live] Song.zlt\" to the database: its name can't be stored in the index (a song "
+            "name must not begin with \"[\" or \";\", contain \"=\" or a line break, or begin or end with a "
+            "blank).\r\nRename the file and try again.");
+}
+
+// The chosen directory is the database directory when the file layer would take one name for
+// the other, whatever letters they hold, or when it leads there through a link.
+TEST_F(AddCommandTest, TheDatabaseDirectoryIsRecognisedByAnyNameThatLeadsToIt) {
+  const std::filesystem::path root = std::filesystem::path(db.path()).parent_path();
+  std::filesystem::create_directory(root / "M\xC3\x9CSIK");  // MÜSIK
+  std::filesystem::create_directory_symlink(root / "M\xC3\x9CSIK", root / "link");
+  const struct {
+    const char* what;
+    string chosen;
+  } cases[] = {
+      {"accented letters in another case", (root / "m\xC3\xBCsik").string()},  // müsik
+      {"a symbolic link to it", (root / "link").string()},
+  };
+  Config.OpenDir = (root / "M\xC3\x9CSIK").string() + "/";
+  WriteSong(db, "M\xC3\x9CSIK/tune", {"*TIT"});
+  for (const auto& c : cases) {
+    ui.shown.clear();
+    Answer(c.chosen + string(1, '\0') + "tune.zlt");
+    Add();
+    ASSERT_EQ(ui.shown.size(), 1u) << c.what;
+    EXPECT_EQ(ui.shown[0].text, kMsgStessaDirectory) << c.what;
+    EXPECT_EQ(fs.Calls(FsOp::kCopy), 0) << c.what;
+  }
+  EXPECT_FALSE(db.Exists("M\xC3\x9CSIK/zelto.zix"));
 }
 
 TEST_F(AddCommandTest, AnIndexThatCannotBeWrittenIsTold) {
@@ -223,6 +312,7 @@ TEST_F(AddCommandTest, AnIndexThatCannotBeWrittenIsTold) {
   EXPECT_EQ(ui.shown[0].title, "song");
   EXPECT_EQ(ui.shown[0].text.rfind(kMsgIndiceNonScritto, 0), 0u) << ui.shown[0].text;
   EXPECT_EQ(refills, 0);
+  EXPECT_FALSE(db.Exists("song.zlt"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "store/song_index.h"
+#include "store/song_name.h"
 #include "tests/store/index_fixture.h"
 
 namespace zelto {
@@ -212,6 +214,12 @@ TEST_F(RicostruisciIndiceTest, ASongFileNameThatCannotBeAKeyIsSkipped) {
   EXPECT_EQ(report.skipped, 2);
   EXPECT_EQ(report.firstSkipped.code, kErrInvalidData);
   EXPECT_EQ(Songs(), (std::vector<SongEntry>{{"fine", "z", "", "?"}}));
+  // Each one is named with the reason, for the user to rename it.
+  std::vector<std::string> reasons;
+  for (const Status& skip : report.skips) reasons.push_back(skip.message);
+  std::sort(reasons.begin(), reasons.end());
+  const std::string why = std::string(": ") + kMotivoNomeNonValido + ". Rename the file.";
+  EXPECT_EQ(reasons, (std::vector<std::string>{" lead.zlt" + why, "a=b.zlt" + why}));
 }
 
 TEST_F(RicostruisciIndiceTest, AnIndexThatCannotBeWrittenStaysAsItWasAndIsListed) {

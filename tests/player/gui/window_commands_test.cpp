@@ -112,6 +112,20 @@ TEST_F(CommandsTest, UpdateIndexKeepsTheSelectedSongByItsIndex) {
   }
 }
 
+TEST_F(CommandsTest, UpdateIndexNamesTheSongFilesItLeftOut) {
+  WriteSongFile("fine", "Fine");
+  WriteSongFile("[Live] Song", "Live");
+  ui.answers = {vbOK};
+  window->SincronizzaDB();
+  EXPECT_EQ(gSongCount, 1);
+  ASSERT_EQ(ui.shown.size(), 2u);
+  EXPECT_EQ(ui.shown[1].text.rfind("Index update completed, but these song files were left out", 0), 0u);
+  EXPECT_NE(ui.shown[1].text.find("\r\n[Live] Song.zlt: its name can't be stored in the index"),
+            std::string::npos)
+      << ui.shown[1].text;
+  EXPECT_EQ(ui.shown[1].style, 48);
+}
+
 TEST_F(CommandsTest, UpdateIndexCancelledChangesNothing) {
   WriteSongFile("a", "Alpha");
   ui.answers = {vbCancel};
