@@ -32,9 +32,11 @@ std::vector<ImpostazioneScritta> TestiImpostazioni(const ConfigRec& c, char deci
   };
 }
 
-void SalvaOpzioni(Registry& reg, const ConfigRec& config, char decimalSeparator) {
+bool SalvaOpzioni(Registry& reg, const ConfigRec& config, char decimalSeparator) {
+  bool all = true;
   for (const ImpostazioneScritta& s : TestiImpostazioni(config, decimalSeparator))
-    SalvaImpostazione(reg, s.section, s.name, s.text);
+    all = SalvaImpostazione(reg, s.section, s.name, s.text) && all;
+  return all;
 }
 
 bool IndiceEsiste(const FileSystem& fs, const std::string& directory) {
@@ -60,7 +62,9 @@ bool ConfermaOpzioni(ConfigRec& nuova, const OptionsServices& s) {
     if (s.ui.MsgBox(question, vbYesNo + vbExclamation + vbDefaultButton2, title) != vbYes) return false;
   }
   Config = nuova;
-  SalvaOpzioni(s.reg, Config, s.decimalSeparator);
+  // The edits still apply to this run; the user learns that the next start will not have them.
+  if (!SalvaOpzioni(s.reg, Config, s.decimalSeparator))
+    s.ui.MsgBox(kMsgOpzioniNonSalvate, vbExclamation, title);
   if (!IndiceEsiste(s.fs, Config.OpenDir)) {
     // An index that could not be made is not announced as made: the reload below says what is
     // missing.

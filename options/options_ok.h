@@ -28,6 +28,9 @@ struct OptionsServices {
 inline constexpr const char* kMsgIndiceMancante = "Karaoke index does not exists in ";
 inline constexpr const char* kMsgCreaIndice = "Create a new index?";
 inline constexpr const char* kMsgIndiceCreato = "Index creation completed.";
+inline constexpr const char* kMsgOpzioniNonSalvate =
+    "The settings could not be saved, they last only until the program ends: the settings store "
+    "cannot be written.";
 
 // One setting as OK writes it.
 struct ImpostazioneScritta {
@@ -41,8 +44,8 @@ struct ImpostazioneScritta {
 // `Salva` are not among them).
 std::vector<ImpostazioneScritta> TestiImpostazioni(const ConfigRec& config, char decimalSeparator);
 
-// Writes them with SalvaImpostazione.
-void SalvaOpzioni(Registry& reg, const ConfigRec& config, char decimalSeparator);
+// Writes them with SalvaImpostazione, each one also after a failure; true when all were stored.
+bool SalvaOpzioni(Registry& reg, const ConfigRec& config, char decimalSeparator);
 
 // True when `directory` (ending in the separator) holds a normal file "zelto.zix". A test that
 // fails counts as no index, so the user is asked rather than the program stopped.
@@ -53,8 +56,9 @@ bool IndiceEsiste(const FileSystem& fs, const std::string& directory);
 bool CreaIndice(FileSystem& fs, Profile& profile, Ui& ui);
 
 // OK on the edited settings `nuova`: answers false when the user declined to create a missing
-// index (the dialog stays open, nothing changed), else replaces Config, saves it, makes the
-// index when needed, reloads the song list, discards the chooser and answers true.
+// index (the dialog stays open, nothing changed), else replaces Config, saves it (telling the
+// user when the store cannot be written), makes the index when needed, reloads the song list,
+// discards the chooser and answers true.
 bool ConfermaOpzioni(ConfigRec& nuova, const OptionsServices& services);
 
 }  // namespace zelto

@@ -28,7 +28,10 @@ std::string DurataTesto(float seconds, char separator) {
   const double tenths = std::floor(std::fabs(static_cast<double>(seconds)) * 10 + 0.5);
   const auto whole = static_cast<long long>(tenths / 10);
   const auto digit = static_cast<int>(tenths - static_cast<double>(whole) * 10);
-  std::string text = seconds < 0 && tenths > 0 ? "-" : "";
+  // A duration that rounds to nothing still shows a digit, so the user never reads a bare
+  // separator.
+  if (tenths == 0) return std::string("0") + separator + "0";
+  std::string text = seconds < 0 ? "-" : "";
   if (whole != 0) text += std::to_string(whole);
   text += separator;
   if (digit != 0) text += static_cast<char>('0' + digit);

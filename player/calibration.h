@@ -28,7 +28,7 @@ std::int32_t CompensazioneDa(float seconds);
 
 // The duration as the format "###.#" writes it: rounded to one decimal, no whole part when it
 // is 0, always the separator, and the tenths digit only when it is not 0 (3.24 "3.2", 0.46
-// ".5", 3.0 "3.").
+// ".5", 3.0 "3."); a duration that rounds to 0 is "0.0", never the separator alone.
 std::string DurataTesto(float seconds, char separator);
 
 // One message box of the verdict.

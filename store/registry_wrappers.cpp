@@ -22,15 +22,16 @@ bool CreaChiaveRegistro(Registry& reg, HKEY hive, const std::string& keyPath) {
   return true;
 }
 
-void ScriviValoreRegistro(Registry& reg, HKEY hive, const std::string& keyPath, const std::string& valueName,
+bool ScriviValoreRegistro(Registry& reg, HKEY hive, const std::string& keyPath, const std::string& valueName,
                           const ValoreRegistro& value, std::uint32_t kind) {
   HKEY key = 0;
   if (reg.RegOpenKeyExA(hive, keyPath, kAccessoChiave, &key) != ERROR_SUCCESS) {
-    if (!CreaChiaveRegistro(reg, hive, keyPath)) return;
-    if (reg.RegOpenKeyExA(hive, keyPath, kAccessoChiave, &key) != ERROR_SUCCESS) return;
+    if (!CreaChiaveRegistro(reg, hive, keyPath)) return false;
+    if (reg.RegOpenKeyExA(hive, keyPath, kAccessoChiave, &key) != ERROR_SUCCESS) return false;
   }
-  ImpostaValoreChiave(reg, key, valueName, kind, value);
+  const bool stored = ImpostaValoreChiave(reg, key, valueName, kind, value) == ERROR_SUCCESS;
   reg.RegCloseKey(key);
+  return stored;
 }
 
 ValoreRegistro LeggiValoreRegistro(Registry& reg, HKEY hive, const std::string& keyPath,

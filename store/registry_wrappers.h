@@ -31,8 +31,9 @@ std::string TestoDi(const ValoreRegistro& value);
 // True when the key now exists (created or already there).
 bool CreaChiaveRegistro(Registry& reg, HKEY hive, const std::string& keyPath);
 
-// Writes a value of kind 1 or 4, creating its key when needed; failures are silent.
-void ScriviValoreRegistro(Registry& reg, HKEY hive, const std::string& keyPath, const std::string& valueName,
+// Writes a value of kind 1 or 4, creating its key when needed; true when it was stored. Failures
+// are silent: a caller that must tell the user looks at the answer.
+bool ScriviValoreRegistro(Registry& reg, HKEY hive, const std::string& keyPath, const std::string& valueName,
                           const ValoreRegistro& value, std::uint32_t kind);
 
 // The text or number stored, or the text "#NULL#" for a missing key or value, a value of any

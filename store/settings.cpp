@@ -71,8 +71,8 @@ std::string LeggiImpostazione(Registry& reg, std::string section, const std::str
   return text;
 }
 
-void SalvaImpostazione(Registry& reg, std::string section, const std::string& name, std::string value) {
-  ScriviValoreRegistro(reg, HKEY_CURRENT_USER, KeyPathOf(section), name, std::move(value), kTipoTesto);
+bool SalvaImpostazione(Registry& reg, std::string section, const std::string& name, std::string value) {
+  return ScriviValoreRegistro(reg, HKEY_CURRENT_USER, KeyPathOf(section), name, std::move(value), kTipoTesto);
 }
 
 void CaricaConfig(Registry& reg, FileSystem& fs, std::int32_t screenWidthTwips,

@@ -51,8 +51,9 @@ inline constexpr const char* kCartellaKaraoke = "Karaoke";
 std::string LeggiImpostazione(Registry& reg, std::string section, const std::string& name,
                               const std::string& def);
 
-// Writes setting `name` of `section` as a text value, creating its key; failures are silent.
-void SalvaImpostazione(Registry& reg, std::string section, const std::string& name, std::string value);
+// Writes setting `name` of `section` as a text value, creating its key; true when it was
+// stored. Failures are silent: a caller that must tell the user looks at the answer.
+bool SalvaImpostazione(Registry& reg, std::string section, const std::string& name, std::string value);
 
 // Conversions of a stored text into a field; a text that does not convert gives `def`.
 // A whole number: an optional minus sign, digits and an optional fraction after a point, blanks

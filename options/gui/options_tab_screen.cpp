@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "options/font_names.h"
 #include "options/gui/options_preview.h"
 #include "options/gui/options_window.h"
 #include "options/gui/tab_page.h"
 #include "platform/text/ansi.h"
+#include "platform/widgets/font_probe.h"
 #include "platform/widgets/twips.h"
 #include "store/number_text.h"
 
@@ -95,11 +97,19 @@ void frmOpzioni::CreaSchermo() {
 }
 
 // The screen's fonts, the configured one chosen (the last of equal names), then its configured
-// size among the sizes that choice listed. A font the screen lacks leaves both lists unchosen.
+// size among the sizes that choice listed. A configured font that the desktop draws through a
+// stand-in of its own (the metric twin of a classic font) is listed under its configured name;
+// a font the screen lacks altogether leaves both lists unchosen.
 void frmOpzioni::CaricaFont() {
-  for (const QString& family : QFontDatabase::families()) {
-    Append(*lstFontName, family);
-    if (Utf8ToAnsi(family.toStdString()) == NuovaConfig.Nome)
+  QStringList names = QFontDatabase::families();
+  std::vector<std::string> families;
+  for (const QString& family : names) families.push_back(Utf8ToAnsi(family.toStdString()));
+  const int standIn =
+      PostoFontSostituito(families, NuovaConfig.Nome, DrawnThroughStandIn(AnsiToUtf8(NuovaConfig.Nome)));
+  if (standIn >= 0) names.insert(standIn, QString::fromUtf8(AnsiToUtf8(NuovaConfig.Nome)));
+  for (const QString& name : names) {
+    Append(*lstFontName, name);
+    if (Utf8ToAnsi(name.toStdString()) == NuovaConfig.Nome)
       lstFontName->setCurrentIndex(lstFontName->count() - 1);
   }
   for (int i = 0; i < lstFontSize->count(); ++i) {

@@ -18,4 +18,10 @@ float RealisedPointSize(float points, double dpi);
 // explicitly so that measuring and drawing agree with the size read back.
 QFont RealisedFont(const std::string& family, float points, bool bold, double dpi);
 
+// True when the desktop's font configuration names a family of its own to draw in place of
+// `family` (UTF-8), as the metric twins stand in for the classic fonts ("Liberation Sans" for
+// "Arial"). False for a family the desktop has itself, and for one it only replaces by its
+// general fallback for any unknown name.
+bool DrawnThroughStandIn(const std::string& family);
+
 }  // namespace zelto

@@ -1,8 +1,14 @@
 // Start-up and shutdown of the program, run by the main window.
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
+#include <QStyle>
 #include <QTime>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
 
 #include "platform/widgets/twips.h"
 #include "player/command_line.h"
@@ -10,6 +16,7 @@
 #include "player/gui/frm_splash.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/words_view.h"
+#include "player/window_placement.h"
 #include "store/app_titles.h"
 #include "store/common.h"
 #include "store/gui/centra_form.h"
@@ -29,6 +36,31 @@ std::string TwipsText(double twips) { return std::to_string(static_cast<long lon
 
 // The time of day in seconds, with its fraction.
 double SecondiDelGiorno() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+// The screens' available areas, the primary first.
+std::vector<PixelRect> AreeSchermi() {
+  std::vector<PixelRect> areas;
+  QList<QScreen*> screens = QGuiApplication::screens();
+  std::stable_partition(screens.begin(), screens.end(),
+                        [](const QScreen* s) { return s == QGuiApplication::primaryScreen(); });
+  for (const QScreen* s : screens) {
+    const QRect a = s->availableGeometry();
+    areas.push_back({a.x(), a.y(), a.width(), a.height()});
+  }
+  return areas;
+}
+
+// The window's frame. Before the window first appears the desktop has not framed it (and the
+// native window is not made early, which would change how the desktop reads the position):
+// the title bar and the borders are then taken as the style draws them.
+FrameMargins FrameAround(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  const QMargins known = handle != nullptr ? handle->frameMargins() : QMargins();
+  if (!known.isNull()) return {known.left(), known.top(), known.right(), known.bottom()};
+  const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &window);
+  const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+  return {border, border + title, border, border};
+}
 
 }  // namespace
 
@@ -107,8 +139,16 @@ void frmKaraoke::RipristinaPosizione() {
     return;
   }
   if (isMinimized()) return;
-  move(TwipsToPixelsX(Config.Left), TwipsToPixelsY(Config.Top));
-  resize(TwipsToPixelsX(Config.Width), TwipsToPixelsY(Config.Height));
+  // A stored placement may be anything (a hand edit, a screen since removed): it is brought
+  // onto a screen, so the window never opens out of sight nor larger than the desktop.
+  // A size below the window's least is placed as the least, which is what the window takes.
+  const QSize least = minimumSizeHint().expandedTo(minimumSize());
+  const PixelRect stored{TwipsToPixelsX(Config.Left), TwipsToPixelsY(Config.Top),
+                         std::max(TwipsToPixelsX(Config.Width), least.width()),
+                         std::max(TwipsToPixelsY(Config.Height), least.height())};
+  const PixelRect placed = PlaceOnScreen(stored, FrameAround(*this), AreeSchermi());
+  move(placed.left, placed.top);
+  resize(placed.width, placed.height);
 }
 
 void frmKaraoke::Form_Unload() {

@@ -246,6 +246,12 @@ void frmKaraoke::changeEvent(QEvent* event) {
 }
 
 void frmKaraoke::closeEvent(QCloseEvent* event) {
+  // While a command keeps the window disabled (the index update) its close box refuses, as a
+  // disabled window's always did: the command ends in view and tells its outcome.
+  if (!isEnabled()) {
+    event->ignore();
+    return;
+  }
   Form_Unload();
   event->accept();
 }

@@ -90,6 +90,35 @@ TEST_F(OptionsOk, AnIndexThatCannotBeWrittenIsNotAnnouncedAsMade) {
   EXPECT_EQ(chooser.unloads, 1);
 }
 
+TEST_F(OptionsOk, SettingsThatCannotBeSavedAreToldAndStillApplied) {
+  const struct {
+    const char* what;
+    int failures;  // of the settings store's saves; -1: every one
+  } cases[] = {{"the store cannot be written at all", -1}, {"one save fails", 1}};
+  for (const auto& c : cases) {
+    TempWrite(Database() + "zelto.zix", "[Songs]\r\n[Album]\r\n?=|\r\n");
+    fs.fault = FaultyFileSystem::Fail(FsOp::kWriteFileAtomic, "HKEY_CURRENT_USER.reg", kErrPermissionDenied,
+                                      c.failures);
+    ui.shown.clear();
+    chooser.unloads = 0;
+    ConfigRec nuova = Config;
+    nuova.Testo = 255;
+    ASSERT_TRUE(ConfermaOpzioni(nuova, services)) << c.what;
+    ASSERT_EQ(ui.shown.size(), 1u) << c.what;
+    EXPECT_EQ(ui.shown[0].text, kMsgOpzioniNonSalvate) << c.what;
+    EXPECT_EQ(ui.shown[0].style, vbExclamation) << c.what;
+    EXPECT_EQ(ui.shown[0].title, "Zelto Karaoke Player") << c.what;
+    EXPECT_EQ(Config.Testo, 255) << c.what;
+    EXPECT_EQ(chooser.unloads, 1) << c.what;
+  }
+  // A store that takes the writes again says nothing.
+  fs.fault = nullptr;
+  ui.shown.clear();
+  ConfigRec nuova = Config;
+  ASSERT_TRUE(ConfermaOpzioni(nuova, services));
+  EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+}
+
 TEST_F(OptionsOk, AFailingExistenceTestAsksAsForAMissingIndex) {
   TempWrite(Database() + "zelto.zix", "[Songs]\r\n[Album]\r\n?=|\r\n");
   fs.fault = FaultyFileSystem::Fail(FsOp::kFileExists, "zelto.zix", kErrDiskNotReady);

@@ -21,9 +21,9 @@ TEST(Calibration, DurationIsWrittenAsTheFormatWithOneOptionalDecimal) {
     float seconds;
     char separator;
     const char* expected;
-  } cases[] = {{3.24f, '.', "3.2"},  {0.46f, '.', ".5"},      {0.04f, '.', "."},
-               {3.0f, '.', "3."},    {0.46f, ',', ",5"},      {12.5f, ',', "12,5"},
-               {14.99f, '.', "15."}, {1000.0f, '.', "1000."}, {9.96f, '.', "10."}};
+  } cases[] = {{3.24f, '.', "3.2"},  {0.46f, '.', ".5"},   {0.04f, '.', "0.0"},     {0.0f, ',', "0,0"},
+               {0.05f, '.', ".1"},   {-0.04f, '.', "0.0"}, {3.0f, '.', "3."},       {0.46f, ',', ",5"},
+               {12.5f, ',', "12,5"}, {14.99f, '.', "15."}, {1000.0f, '.', "1000."}, {9.96f, '.', "10."}};
   for (const auto& c : cases)
     EXPECT_EQ(DurataTesto(c.seconds, c.separator), c.expected) << c.seconds << " " << c.separator;
 }

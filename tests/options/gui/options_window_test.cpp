@@ -274,6 +274,31 @@ TEST_F(OptionsWindowTest, AFontTheScreenLacksKeepsItsNameAndSize) {
   EXPECT_EQ(other->NuovaConfig.Dimensione, 13.5f);
 }
 
+// "Arial", the first run's font, is drawn through its metric twin (fonts-liberation2), which
+// the desktop lists under its own name only.
+TEST_F(OptionsWindowTest, AFontDrawnThroughAStandInIsListedChosenWithItsSizes) {
+  ASSERT_FALSE(QFontDatabase::families().contains("Arial"));
+  ASSERT_EQ(Config.Nome, "Arial");
+  ASSERT_EQ(Config.Dimensione, 24.0f);
+  auto window = Open();
+  EXPECT_EQ(window->lstFontName->count(), QFontDatabase::families().size() + 1);
+  const int chosen = window->lstFontName->currentIndex();
+  ASSERT_GE(chosen, 0);
+  EXPECT_EQ(window->lstFontName->currentText(), "Arial");
+  if (chosen > 0) {
+    EXPECT_LT(window->lstFontName->itemText(chosen - 1).compare("Arial", Qt::CaseInsensitive), 0);
+  }
+  EXPECT_EQ(probed, "Arial");
+  EXPECT_EQ(window->lstFontSize->count(), 57);
+  EXPECT_EQ(window->lstFontSize->currentText(), "24");
+  // The stored settings stay as they were.
+  TempWrite(Database() + "zelto.zix", "[Songs]\r\n");
+  window->cmdOk->click();
+  ASSERT_EQ(registry.writes.size(), 12u);
+  EXPECT_EQ(registry.writes[5].text, "Arial");
+  EXPECT_EQ(registry.writes[6].text, "24");
+}
+
 TEST_F(OptionsWindowTest, CompensationShownAndKeptAtEveryStoredValue) {
   const struct {
     std::int32_t stored;

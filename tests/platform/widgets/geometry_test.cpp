@@ -39,5 +39,20 @@ TEST(FontProbe, SizesAreRealisedAtWholePixels) {
   EXPECT_TRUE(f.bold());
 }
 
+// The project's fonts (fonts-liberation2, fonts-dejavu-core) are installed wherever it runs.
+TEST(FontProbe, StandInsAreTheDesktopsOwnNotItsFallback) {
+  const struct {
+    const char* family;
+    bool standIn;
+  } cases[] = {{"Arial", true},
+               {"arial", true},
+               {"Times New Roman", true},
+               {"Liberation Sans", false},  // the desktop has it itself
+               {"DejaVu Sans", false},
+               {"No Such Font Anywhere", false},  // only the general fallback
+               {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(DrawnThroughStandIn(c.family), c.standIn) << c.family;
+}
+
 }  // namespace
 }  // namespace zelto

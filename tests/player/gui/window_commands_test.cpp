@@ -126,6 +126,22 @@ TEST_F(CommandsTest, UpdateIndexNamesTheSongFilesItLeftOut) {
   EXPECT_EQ(ui.shown[1].style, 48);
 }
 
+TEST_F(CommandsTest, TheWindowRefusesToCloseWhileTheIndexIsUpdated) {
+  WriteSongFile("a", "Alpha");
+  ui.answers = {vbOK};
+  bool closed = false;
+  ui.onDoEvents = [&] { closed = closed || window->close(); };
+  window->SincronizzaDB();
+  ui.onDoEvents = nullptr;
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(LeggiImpostazione(registry, kSezioneFinestra, "Width", "none"), "none") << "nothing saved";
+  ASSERT_EQ(ui.shown.size(), 2u);
+  EXPECT_EQ(ui.shown[1].text, "Index update completed.");
+  // Once it is done the window closes as always.
+  EXPECT_TRUE(window->close());
+}
+
 TEST_F(CommandsTest, UpdateIndexCancelledChangesNothing) {
   WriteSongFile("a", "Alpha");
   ui.answers = {vbCancel};

@@ -2,9 +2,12 @@
 // file-type registration behind its guard, the calibration offer while never calibrated, the
 // index loaded before the chooser is made, hidden.
 #include <QAction>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
+#include "platform/widgets/twips.h"
 #include "player/file_type_registration.h"
 #include "player/gui/frm_splash.h"
 #include "store/registry_wrappers.h"
@@ -170,6 +173,67 @@ TEST_F(StartupTest, ClosingSavesThePlacementInItsOrderOrOnlyTheMaximisedFlag) {
   steps.clear();
   window->close();
   EXPECT_EQ(writes(), std::vector<std::string>{"[FullScreen]"});
+}
+
+// Runs offscreen and, as a look at a real desktop, on an X server with a window manager.
+TEST_F(StartupTest, AStoredPlacementOffTheScreenOrLargerThanItOpensOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto twipsX = [](int pixels) {
+    return std::to_string(static_cast<long long>(PixelsToTwipsX(pixels)));
+  };
+  const auto twipsY = [](int pixels) {
+    return std::to_string(static_cast<long long>(PixelsToTwipsY(pixels)));
+  };
+  const struct {
+    const char* what;
+    const char* top;
+    const char* left;
+    const char* width;
+    const char* height;
+  } cases[] = {
+      {"the largest width", "600", "0", "2147483647", "5800"},
+      {"far below and to the left, no height", "999999999", "-999999999", "9000", "-100"},
+      {"far above and to the right, the largest height", "-999999999", "999999999", "9000", "2147483647"},
+  };
+  for (const auto& c : cases) {
+    SalvaImpostazione(registry, kSezioneFinestra, "Top", c.top);
+    SalvaImpostazione(registry, kSezioneFinestra, "Left", c.left);
+    SalvaImpostazione(registry, kSezioneFinestra, "Width", c.width);
+    SalvaImpostazione(registry, kSezioneFinestra, "Height", c.height);
+    Make();
+    window->Form_Load("");
+    // The desktop frames the window once it appears, so its borders are known only then: the
+    // inner area is on the screen, and the title bar above it.
+    const QRect inner = window->geometry();
+    EXPECT_TRUE(area.contains(inner))
+        << c.what << ": " << inner.x() << "," << inner.y() << " " << inner.width() << "x" << inner.height();
+    EXPECT_TRUE(area.contains(window->pos())) << c.what << ": the title bar is on the screen";
+    // Closing keeps the place the window was given.
+    const QPoint at = window->pos();
+    const QSize size = window->size();
+    window->close();
+    EXPECT_EQ(LeggiImpostazione(registry, kSezioneFinestra, "Left", ""), twipsX(at.x())) << c.what;
+    EXPECT_EQ(LeggiImpostazione(registry, kSezioneFinestra, "Top", ""), twipsY(at.y())) << c.what;
+    EXPECT_EQ(LeggiImpostazione(registry, kSezioneFinestra, "Width", ""), twipsX(size.width())) << c.what;
+    EXPECT_EQ(LeggiImpostazione(registry, kSezioneFinestra, "Height", ""), twipsY(size.height())) << c.what;
+  }
+}
+
+TEST_F(StartupTest, AStoredPlacementOnTheScreenIsRestoredExactly) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint at = area.topLeft() + QPoint(40, 60);
+  SalvaImpostazione(registry, kSezioneFinestra, "Left",
+                    std::to_string(static_cast<long long>(PixelsToTwipsX(at.x()))));
+  SalvaImpostazione(registry, kSezioneFinestra, "Top",
+                    std::to_string(static_cast<long long>(PixelsToTwipsY(at.y()))));
+  SalvaImpostazione(registry, kSezioneFinestra, "Width",
+                    std::to_string(static_cast<long long>(PixelsToTwipsX(600))));
+  SalvaImpostazione(registry, kSezioneFinestra, "Height",
+                    std::to_string(static_cast<long long>(PixelsToTwipsY(400))));
+  Make();
+  window->Form_Load("");
+  EXPECT_EQ(window->pos(), at);
+  EXPECT_EQ(window->size(), QSize(600, 400));
 }
 
 }  // namespace
