@@ -85,6 +85,11 @@ class RenderPacer {
   // has been rendered, before it is written to the device).
   void BeforeBlock(int frames, int aheadFrames);
   void AfterBlock();
+  // The device has been given nothing for a while: the count starts again at the next block.
+  void Restart() {
+    started_ = false;
+    taken_ = 0;
+  }
   std::int64_t FramesTaken() const { return taken_; }
 
  private:
@@ -104,6 +109,9 @@ class RenderSource {
   virtual ~RenderSource() = default;
   // `left` and `right` are both null when the output wants no samples (the silent clock).
   virtual void Render(float* left, float* right, int frames) = 0;
+  // True while every block rendered would be silence until a command changes that: an
+  // output may then stop asking for blocks until it is woken (AudioOutput::Wake).
+  virtual bool Idle() { return false; }
 };
 
 class AudioOutput {
@@ -130,6 +138,9 @@ class AudioOutput {
   // Suspend answers whether the device was let go (an output without one answers true).
   virtual bool Suspend() { return true; }
   virtual Status Resume() { return Status::Ok(); }
+  // The source's state has changed (a command): an output resting while its source was Idle
+  // asks for blocks again if it is not Idle any more.
+  virtual void Wake() {}
 };
 
 // The silent real-time clock: one frame per microsecond of `clock`.

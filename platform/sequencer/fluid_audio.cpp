@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <string_view>
 
@@ -22,10 +23,14 @@ struct FluidSettings {
 
 namespace {
 
-// The buffer of the sound device: blocks of 256 frames, 8 of them queued (about 46 ms at
-// 44.1 kHz), enough to play without gaps on a busy desktop. The position subtracts it.
-constexpr int kPeriodSize = 256;
-constexpr int kPeriods = 8;
+// The buffer of the sound device: blocks of 1536 frames, 2 of them queued (about 70 ms at
+// 44.1 kHz), enough to play without gaps on a busy desktop. Every block wakes the render
+// thread and the sound server, so small blocks cost the processor far more than the
+// synthesis itself, and buy nothing: the position subtracts the latency the server reports.
+// Larger ones would make Pause and Stop heard late: a block is heard about 35 ms after it is
+// rendered.
+constexpr int kPeriodSize = 1536;
+constexpr int kPeriods = 2;
 // FluidSynth's default gain of 0.2 is quiet for a single song; 0.5 leaves room for chords.
 constexpr double kGain = 0.5;
 // A device that has asked for no block for this long is gone.
@@ -34,6 +39,8 @@ constexpr std::int64_t kLostAfterMicros = 5000000;
 constexpr std::int64_t kQuietMicros = 500000;
 // The longest the reverberation and chorus of a released note can be heard.
 constexpr std::int64_t kSilentAfterSeconds = 5;
+// A resting render thread looks at its source again this often, whether woken or not.
+constexpr std::chrono::milliseconds kRestRecheck{250};
 
 fluid_synth_t* AsSynth(void* p) { return static_cast<fluid_synth_t*>(p); }
 
@@ -152,16 +159,18 @@ void FluidSynthSynth::AllNotesOff() {
   fluid_synth_all_notes_off(s, -1);
 }
 
+bool FluidSynthSynth::Quiet() const { return silentFrames_ >= kSilentAfterSeconds * sampleRate_; }
+
 void FluidSynthSynth::Reset() { fluid_synth_system_reset(AsSynth(synth_)); }
 
 void FluidSynthSynth::Render(float* left, float* right, int frames) {
   if (frames <= 0) return;
   // With no voice sounding for longer than any reverberation lasts, the synthesizer only
-  // makes silence: the output keeps its zeros and the processor rests (a stopped song costs
-  // nothing). A note brings the voices back at once.
+  // makes silence: the output keeps its zeros and the processor rests. A note brings the
+  // voices back at once.
   if (fluid_synth_get_active_voice_count(AsSynth(synth_)) > 0) {
     silentFrames_ = 0;
-  } else if (silentFrames_ >= kSilentAfterSeconds * sampleRate_) {
+  } else if (Quiet()) {
     if (left && right) {
       std::fill(left, left + frames, 0.0f);
       std::fill(right, right + frames, 0.0f);
@@ -210,11 +219,36 @@ int FluidAudioOutput::Callback(void* data, int len, int /*nfx*/, float* /*fx*/[]
   self->lastBlockMicros_.store(self->options_.clock->NowMicros());
   RenderSource* source = self->source_.load();
   if (nout <= 0 || len <= 0 || !source) return FLUID_OK;
+  if (!self->RestWhileIdle(*source)) {
+    for (int i = 0; i < nout; ++i) std::fill(out[i], out[i] + len, 0.0f);
+    return FLUID_OK;
+  }
   self->pacer_->BeforeBlock(len, self->LatencyFrames());
   // The buffers come zeroed; with one output channel both sides go to it.
   source->Render(out[0], nout > 1 ? out[1] : out[0], len);
   self->pacer_->AfterBlock();
   return FLUID_OK;
+}
+
+// Nothing to play: no block is asked for, so neither the synthesizer nor the sound server is
+// woken; the stream runs dry and starts again with the next block, the device kept open.
+bool FluidAudioOutput::RestWhileIdle(RenderSource& source) {
+  if (!source.Idle()) return true;
+  std::unique_lock lock(restMutex_);
+  resting_.store(true);
+  while (!closing_ && source.Idle()) wake_.wait_for(lock, kRestRecheck);
+  const bool render = !closing_;
+  lock.unlock();
+  // The device had nothing meanwhile: the pace and the loss check count from now.
+  pacer_->Restart();
+  lastBlockMicros_.store(options_.clock->NowMicros());
+  resting_.store(false);
+  return render;
+}
+
+void FluidAudioOutput::Wake() {
+  { std::lock_guard lock(restMutex_); }
+  wake_.notify_all();
 }
 
 Status FluidAudioOutput::Start(RenderSource& source) {
@@ -254,8 +288,15 @@ Status FluidAudioOutput::OpenDriver() {
 
 void FluidAudioOutput::CloseDriver() {
   if (driver_) {
+    {
+      std::lock_guard lock(restMutex_);
+      closing_ = true;
+    }
+    wake_.notify_all();
     delete_fluid_audio_driver(static_cast<fluid_audio_driver_t*>(driver_));
     driver_ = nullptr;
+    std::lock_guard lock(restMutex_);
+    closing_ = false;
   }
 }
 
@@ -269,7 +310,7 @@ void FluidAudioOutput::Stop() {
 
 bool FluidAudioOutput::Suspend() {
   if (!driver_) return true;
-  if (options_.clock->NowMicros() - lastBlockMicros_.load() > kQuietMicros) return false;
+  if (!resting_.load() && options_.clock->NowMicros() - lastBlockMicros_.load() > kQuietMicros) return false;
   CloseDriver();
   suspended_ = true;
   return true;
@@ -285,6 +326,7 @@ std::string FluidAudioOutput::LostReason() const {
   if (suspended_) return "";
   if (!driver_) return source_.load() ? "the sound device could not be opened again" : "";
   if (probe_ && probe_->ServerGone()) return "the PulseAudio server went away";
+  if (resting_.load()) return "";
   // A device asks for a block every few milliseconds and a server may hold one back for a
   // second or two while its sink starts; this long without one means the driver has given up
   // (FluidSynth's drivers end their thread when a write fails).

@@ -3,8 +3,10 @@
 // own types out of sight: callers see only the Synth and AudioOutput interfaces.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ class FluidSynthSynth : public Synth {
   void AllNotesOff() override;
   void Reset() override;
   void Render(float* left, float* right, int frames) override;
+  bool Quiet() const override;
 
   // The settings the synthesizer was made with (an output on the same device shares them).
   std::shared_ptr<FluidSettings> Settings() const { return settings_; }
@@ -78,12 +81,16 @@ class FluidAudioOutput : public AudioOutput {
   // and waiting for it here would hang; it is then either back soon or found lost.
   bool Suspend() override;
   Status Resume() override;
+  void Wake() override;
 
   // The driver that opened ("" before Start succeeds).
   const std::string& DriverName() const { return driverName_; }
 
  private:
   static int Callback(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
+  // On the driver's thread: while the source is Idle, waits until it is not (or the driver
+  // closes) instead of rendering; answers whether to render the block.
+  bool RestWhileIdle(RenderSource& source);
   Status OpenDriver();
   void CloseDriver();
 
@@ -100,6 +107,11 @@ class FluidAudioOutput : public AudioOutput {
   std::atomic<std::int64_t> lastBlockMicros_{0};
   std::string driverName_;
   bool suspended_ = false;
+  // The driver's thread rests on `wake_` while its source is Idle; `closing_` lets it go.
+  std::mutex restMutex_;
+  std::condition_variable wake_;
+  bool closing_ = false;
+  std::atomic<bool> resting_{false};
 };
 
 }  // namespace zelto

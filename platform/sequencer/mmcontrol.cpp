@@ -16,6 +16,10 @@ namespace {
 
 // The notifications' interval while no song plays (milliseconds).
 constexpr std::int32_t kIdleStatusMillis = 100;
+// The shortest interval while a song plays: what a shorter UpdateInterval gets. Each
+// notification wakes the program; a thousand a second cost more than the synthesizer, while
+// words drawn up to 10 ms after their time are not seen to be late.
+constexpr std::int32_t kPlayingStatusMillis = 10;
 // How long a device stays open with nothing playing: longer than any note rings on.
 constexpr std::int64_t kSuspendAfterMicros = 10000000;
 
@@ -121,6 +125,7 @@ void MMControl::PostDone(int code) {
 
 Status MMControl::setCommand(std::string_view command) {
   Status result = Carry(command);
+  backend_.output->Wake();
   LetIdleDeviceGo();
   RestartStatusTimer();
   return result;
@@ -229,10 +234,9 @@ void MMControl::RestartStatusTimer() {
     return;
   }
   // While nothing plays, nothing in a notification is urgent: a tenth of a second keeps the
-  // window's state fresh without waking the program a thousand times a second.
-  const int interval = state == PlaybackEngine::State::kPlaying
-                           ? updateInterval_
-                           : std::max(updateInterval_, kIdleStatusMillis);
+  // window's state fresh.
+  const int interval = std::max(
+      updateInterval_, state == PlaybackEngine::State::kPlaying ? kPlayingStatusMillis : kIdleStatusMillis);
   if (!statusTimer_.isActive() || statusTimer_.interval() != interval) statusTimer_.start(interval);
 }
 

@@ -107,8 +107,9 @@ class MMControl : public QObject {
   // 529 paused.
   std::int32_t Mode();
 
-  // Milliseconds between status notifications while a song plays; 0 sends none. While a
-  // device is open but nothing plays they come every tenth of a second at most.
+  // Milliseconds between status notifications while a song plays; 0 sends none. They come
+  // as often as asked down to every 10 ms, and a shorter interval gets that. While a device
+  // is open but nothing plays they come every tenth of a second at most.
   std::int32_t UpdateInterval() const { return updateInterval_; }
   void setUpdateInterval(std::int32_t millis);
   // The milliseconds between the notifications now being sent (0: none).

@@ -5,8 +5,19 @@
 
 namespace zelto {
 
+namespace {
+
+// The fade that ends a play cut short lasts a hundredth of a second: short enough to be heard
+// as the command, long enough to make no click.
+constexpr std::int64_t kFadesPerSecond = 100;
+
+}  // namespace
+
 PlaybackEngine::PlaybackEngine(Synth& synth, const AudioOutput& output)
-    : synth_(synth), output_(output), rate_(std::max(1, output.SampleRate())) {}
+    : synth_(synth),
+      output_(output),
+      rate_(std::max(1, output.SampleRate())),
+      fadeFrames_(std::max<std::int64_t>(1, rate_ / kFadesPerSecond)) {}
 
 void PlaybackEngine::SetEndHandler(std::function<void()> handler) {
   std::lock_guard lock(mutex_);
@@ -15,19 +26,19 @@ void PlaybackEngine::SetEndHandler(std::function<void()> handler) {
 
 void PlaybackEngine::Load(std::shared_ptr<const Song> song) {
   std::lock_guard lock(mutex_);
+  CutLocked();
   song_ = std::move(song);
   state_ = song_ ? State::kStopped : State::kNoSong;
   positionMicros_ = 0;
-  notesOffPending_ = true;
 }
 
 bool PlaybackEngine::Unload() {
   std::lock_guard lock(mutex_);
   const bool cut = state_ == State::kPlaying;
+  CutLocked();
   song_.reset();
   state_ = State::kNoSong;
   positionMicros_ = 0;
-  notesOffPending_ = true;
   restorePending_ = false;
   return cut;
 }
@@ -53,6 +64,7 @@ PlaybackEngine::PlayResult PlaybackEngine::Play() {
                        [](const TimedMessage& e, std::int64_t t) { return e.micros < t; }) -
       events.begin());
   restorePending_ = true;
+  fadeLeft_ = 0;  // the restore resets the synthesizer
   return PlayResult::kStarted;
 }
 
@@ -60,8 +72,8 @@ bool PlaybackEngine::Pause() {
   std::lock_guard lock(mutex_);
   if (state_ != State::kPlaying) return false;
   positionMicros_ = PositionLocked();
+  CutLocked();
   state_ = State::kPaused;
-  notesOffPending_ = true;
   restorePending_ = false;
   return true;
 }
@@ -71,8 +83,8 @@ bool PlaybackEngine::Seek(std::int64_t micros) {
   if (state_ == State::kNoSong) return false;
   const bool cut = state_ == State::kPlaying;
   positionMicros_ = std::clamp<std::int64_t>(micros, 0, song_->lengthMicros);
+  CutLocked();
   state_ = State::kStopped;
-  notesOffPending_ = true;
   restorePending_ = false;
   return cut;
 }
@@ -148,6 +160,47 @@ void PlaybackEngine::RestoreLocked() {
   }
 }
 
+void PlaybackEngine::CutLocked() {
+  notesOffPending_ = true;
+  if (state_ == State::kPlaying || !quiet_) fadeLeft_ = fadeFrames_;
+}
+
+bool PlaybackEngine::Idle() {
+  std::lock_guard lock(mutex_);
+  return state_ != State::kPlaying && quiet_ && fadeLeft_ == 0 && !notesOffPending_;
+}
+
+// Not playing: the fade of a play cut short, the last notes ringing after the end, or nothing.
+void PlaybackEngine::RenderStoppedLocked(float* left, float* right, int frames) {
+  int done = 0;
+  if (fadeLeft_ > 0) {
+    const int n = static_cast<int>(std::min<std::int64_t>(frames, fadeLeft_));
+    RenderSynth(left, right, 0, n);
+    if (left && right) {
+      for (int i = 0; i < n; ++i) {
+        const float gain = static_cast<float>(fadeLeft_ - i) / static_cast<float>(fadeFrames_);
+        left[i] *= gain;
+        right[i] *= gain;
+      }
+    }
+    fadeLeft_ -= n;
+    done = n;
+    if (fadeLeft_ == 0) {
+      synth_.Reset();
+      quiet_ = true;
+    }
+  }
+  if (done < frames && !quiet_) {
+    RenderSynth(left, right, done, frames - done);
+    done = frames;
+    quiet_ = synth_.Quiet();
+  }
+  if (done < frames && left && right) {
+    std::fill(left + done, left + frames, 0.0f);
+    std::fill(right + done, right + frames, 0.0f);
+  }
+}
+
 void PlaybackEngine::RenderSynth(float* left, float* right, int offset, int frames) {
   if (frames <= 0) return;
   if (left && right) {
@@ -173,9 +226,10 @@ void PlaybackEngine::Render(float* left, float* right, int frames) {
       restorePending_ = false;
     }
     if (state_ != State::kPlaying) {
-      RenderSynth(left, right, 0, frames);
+      RenderStoppedLocked(left, right, frames);
       return;
     }
+    quiet_ = false;
     // Send each event at its own frame: render up to it, send it, go on.
     const auto& events = song_->events;
     int done = 0;

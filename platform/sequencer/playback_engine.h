@@ -2,6 +2,11 @@
 // The playing state of one song and the render callback that plays it. Commands come from the
 // control's thread, Render from the output's; one mutex keeps them apart. Every call into the
 // synthesizer is made from Render, so the synthesizer only ever sees the audio thread.
+//
+// When a play is cut short (Pause, Seek, Prev, Close, a new song) the sound fades out over
+// 10 ms and the synthesizer is reset, so the command is heard at once and without a click;
+// after the end of the music the last notes ring on until the synthesizer is quiet. From then
+// until the next play the synthesizer is not called at all and the engine is Idle.
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +49,7 @@ class PlaybackEngine : public RenderSource {
   std::int64_t LengthMicros();
 
   void Render(float* left, float* right, int frames) override;
+  bool Idle() override;
 
  private:
   std::int64_t HeardFramesLocked();
@@ -51,10 +57,14 @@ class PlaybackEngine : public RenderSource {
   std::int64_t FrameOfLocked(std::int64_t micros) const;
   void RestoreLocked();
   void RenderSynth(float* left, float* right, int offset, int frames);
+  void RenderStoppedLocked(float* left, float* right, int frames);
+  // A play cut short, or a song dropped: the notes are released and the sound fades out.
+  void CutLocked();
 
   Synth& synth_;
   const AudioOutput& output_;
   const std::int64_t rate_;
+  const std::int64_t fadeFrames_;
   std::function<void()> onEnd_;
 
   std::mutex mutex_;
@@ -72,6 +82,9 @@ class PlaybackEngine : public RenderSource {
   // Work left for the next Render.
   bool notesOffPending_ = false;
   bool restorePending_ = false;
+  // Not playing: the frames of the fade still to render; whether nothing sounds any more.
+  std::int64_t fadeLeft_ = 0;
+  bool quiet_ = true;
 };
 
 }  // namespace zelto

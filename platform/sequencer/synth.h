@@ -39,6 +39,9 @@ class Synth {
   // Writes `frames` stereo samples (overwriting); `left` and `right` are both null when no
   // sound is wanted, and the synth then only lets the time pass.
   virtual void Render(float* left, float* right, int frames) = 0;
+  // True when nothing it renders from now on could be heard until it receives a message:
+  // every voice and its reverberation have died away, so rendering can stop.
+  virtual bool Quiet() const = 0;
 };
 
 // A synth that makes no sound: the silent clock plays through it.
@@ -48,6 +51,7 @@ class NullSynth : public Synth {
   void AllNotesOff() override {}
   void Reset() override {}
   void Render(float* left, float* right, int frames) override;
+  bool Quiet() const override { return true; }
 };
 
 }  // namespace zelto

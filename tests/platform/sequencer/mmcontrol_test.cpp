@@ -12,13 +12,6 @@
 namespace zelto::test {
 namespace {
 
-// 120 bpm, division 500: one tick is one millisecond. A note at 100 ms, the end at 2000 ms.
-std::string TwoSecondSong() {
-  SmfTrackWriter t;
-  t.Tempo(500000).At(100).NoteOn(0, 60, 100).At(1500).NoteOff(0, 60).At(2000).End();
-  return SmfBytes(0, 500, {t});
-}
-
 using MMControlTest = SequencerTest;
 
 TEST_F(MMControlTest, ModesThroughTheCommands) {
@@ -318,7 +311,10 @@ TEST_F(MMControlTest, NotificationsComeAtTheIntervalWhilePlayingAndTenASecondOth
   ASSERT_TRUE(OpenBytes(TwoSecondSong()).ok());
   EXPECT_EQ(control_->StatusIntervalMillis(), 100) << "stopped";
   control_->setCommand("Play");
-  EXPECT_EQ(control_->StatusIntervalMillis(), 1) << "playing";
+  EXPECT_EQ(control_->StatusIntervalMillis(), 10) << "playing: as often as the control sends them";
+  control_->setUpdateInterval(20);
+  EXPECT_EQ(control_->StatusIntervalMillis(), 20) << "playing at a longer interval";
+  control_->setUpdateInterval(1);
   control_->setCommand("Pause");
   EXPECT_EQ(control_->StatusIntervalMillis(), 100) << "paused";
   control_->setCommand("Play");

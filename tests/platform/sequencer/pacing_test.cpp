@@ -47,6 +47,26 @@ TEST(RenderPacerTest, ADeviceThatKeepsItsOwnPaceIsNeverHeldBack) {
   EXPECT_EQ(sleeper.Waits(), 0) << "the device's own pace is never slowed";
 }
 
+TEST(RenderPacerTest, AfterARestTheDeviceIsFilledAgainAtOnceAndThenPaced) {
+  ManualClock clock;
+  ManualSleeper sleeper(clock);
+  RenderPacer pacer(clock, sleeper, 1000);
+  auto blocks = [&](int n) {
+    for (int block = 0; block < n; ++block) {
+      pacer.BeforeBlock(10, 50);
+      pacer.AfterBlock();
+    }
+  };
+  blocks(100);
+  clock.AdvanceMillis(5000);  // nothing given to the device meanwhile: it ran dry
+  pacer.Restart();
+  const std::int64_t rested = clock.NowMicros();
+  blocks(6);
+  EXPECT_EQ(clock.NowMicros(), rested) << "the empty device takes what it holds at once";
+  blocks(1);
+  EXPECT_EQ(clock.NowMicros(), rested + 10000) << "then one block for each 10 ms";
+}
+
 // Lets the render thread's time pass only as far as the test allows: the thread waits for the
 // test to move the clock, and says when it is waiting.
 class GatedSleeper : public Sleeper {
@@ -96,7 +116,7 @@ TEST(RenderPacerTest, OnTheNullDeviceTheSongTakesItsRealLengthAndThePositionKeep
   SequencerBackend backend;
   backend.output = std::make_unique<FluidAudioOutput>(synth.value->Settings(), options);
   backend.synth = std::move(synth.value);
-  const int periodMillis = 6;  // 256 frames at 44.1 kHz, rounded up
+  const int periodMillis = 35;  // 1536 frames at 44.1 kHz, rounded up
   TempDir dir;
   SmfTrackWriter t;
   t.Tempo(500000).At(100).NoteOn(0, 60, 100).At(1500).NoteOff(0, 60).At(2000).End();
@@ -116,11 +136,12 @@ TEST(RenderPacerTest, OnTheNullDeviceTheSongTakesItsRealLengthAndThePositionKeep
     QObject::connect(&control, &MMControl::Done, [&](int code) { done.push_back(code); });
     control.setFileName(dir / "song.mid");
     ASSERT_TRUE(control.setCommand("Open").ok());
-    ASSERT_TRUE(sleeper.AdvanceAndSettle(0)) << "the render thread never waited for the clock";
-    // What the null device pretends to hold: the play is heard that much after it starts.
+    // What the null device pretends to hold. Nothing was given to it before the play, so the
+    // play fills it at once and is heard from its start.
     const std::int64_t latencyMillis = control.OutputLatencyFrames() * 1000 / 44100;
     const std::int64_t start = clock.NowMicros();
     ASSERT_TRUE(control.setCommand("Play").ok());
+    ASSERT_TRUE(sleeper.AdvanceAndSettle(0)) << "the render thread never waited for the clock";
     std::int64_t endedAt = -1;
     while (clock.NowMicros() - start < 3000000 && endedAt < 0) {
       ASSERT_TRUE(sleeper.AdvanceAndSettle(2000)) << "the render thread stopped";
@@ -133,8 +154,8 @@ TEST(RenderPacerTest, OnTheNullDeviceTheSongTakesItsRealLengthAndThePositionKeep
         ASSERT_GE(position, elapsedMillis - latencyMillis - periodMillis) << "the music fell behind the time";
       }
     }
-    EXPECT_GE(endedAt, 2000 + latencyMillis - periodMillis) << "the song ended before its length had passed";
-    EXPECT_LE(endedAt, 2000 + latencyMillis + periodMillis) << "the song did not end in its time";
+    EXPECT_GE(endedAt, 2000 - periodMillis) << "the song ended before its length had passed";
+    EXPECT_LE(endedAt, 2000 + periodMillis) << "the song did not end in its time";
     QCoreApplication::processEvents();
     EXPECT_EQ(done, std::vector<int>{kMciNotifySuccessful});
   }

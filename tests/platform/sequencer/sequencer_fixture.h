@@ -14,6 +14,7 @@
 
 #include "platform/fs/file_system.h"
 #include "platform/sequencer/mmcontrol.h"
+#include "tests/support/smf_writer.h"
 #include "tests/support/temp_dir.h"
 
 namespace zelto {
@@ -51,10 +52,11 @@ class RecordingSynth : public Synth {
   void Reset() override { calls.push_back({Kind::kReset, frames, {}}); }
   void Render(float* left, float* right, int n) override {
     if (left && right) {
-      for (int i = 0; i < n; ++i) left[i] = right[i] = 0.0f;
+      for (int i = 0; i < n; ++i) left[i] = right[i] = level;
     }
     frames += n;
   }
+  bool Quiet() const override { return quiet; }
 
   // The messages received (in order), without the resets and releases.
   std::vector<MidiMessage> Messages() const {
@@ -70,8 +72,18 @@ class RecordingSynth : public Synth {
   }
 
   std::vector<Call> calls;
-  std::int64_t frames = 0;
+  std::int64_t frames = 0;  // rendered so far
+  bool quiet = true;        // what Quiet answers
+  float level = 0.0f;       // every sample rendered
 };
+
+// 120 bpm, division 500: one tick is one millisecond. A note from 100 ms to 1500 ms, the end
+// at 2000 ms.
+inline std::string TwoSecondSong() {
+  SmfTrackWriter t;
+  t.Tempo(500000).At(100).NoteOn(0, 60, 100).At(1500).NoteOff(0, 60).At(2000).End();
+  return SmfBytes(0, 500, {t});
+}
 
 inline MidiMessage Msg(int status, int d1, int d2 = 0) {
   MidiMessage m;
