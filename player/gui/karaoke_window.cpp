@@ -242,7 +242,13 @@ void frmKaraoke::resizeEvent(QResizeEvent* event) {
 void frmKaraoke::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && isMinimized()) Form_Resize();
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Form_LostFocus();
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) {
+      focusCeduto_ = -1;
+    } else {
+      Form_LostFocus();
+    }
+  }
 }
 
 void frmKaraoke::closeEvent(QCloseEvent* event) {
