@@ -114,7 +114,10 @@ frmKaraoke::~frmKaraoke() = default;
 FrmSplash* frmKaraoke::Splash() const { return splash_ && splash_->Caricato() ? splash_.get() : nullptr; }
 
 FrmSplash& frmKaraoke::CaricaSplash() {
-  if (!splash_ || !splash_->Caricato()) splash_ = std::make_unique<FrmSplash>(isVisible());
+  // The About box belongs to this window, so the desktop keeps it above it and lists no task of
+  // its own for it; the start-up splash stands alone while this window is not yet shown.
+  if (!splash_ || !splash_->Caricato())
+    splash_ = std::make_unique<FrmSplash>(isVisible(), isVisible() ? this : nullptr);
   return *splash_;
 }
 

@@ -74,21 +74,9 @@ class RaiseTest : public ::testing::Test {
     xcb_map_window(c, w);
     xcb_flush(c);
     const std::vector<std::int64_t> own{getpid()};
-    EXPECT_TRUE(Eventually([&] {
-      Nudge();
-      return !x.WindowsOf(own).empty();
-    })) << "the player's stand-in did not come";
+    EXPECT_TRUE(Eventually([&] { return !x.WindowsOf(own).empty(); }))
+        << "the player's stand-in did not come";
     return w;
-  }
-
-  // A window manager that has just started may leave the first window asking to be shown
-  // waiting until something else happens on the display (openbox does): a property of the root
-  // window changes.
-  void Nudge() {
-    const std::uint32_t value = 0;
-    xcb_change_property(x.Connection(), XCB_PROP_MODE_REPLACE, x.Root(), x.Atom("_ZELTO_TEST_NUDGE"),
-                        XCB_ATOM_CARDINAL, 32, 1, &value);
-    xcb_flush(x.Connection());
   }
 
   // In front of every other window, shown and with the focus.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a test program on an X server of its own: Xvfb on a free display, with openbox as the
 # window manager when it is installed (the program is told which through
-# ZELTO_X_WINDOW_MANAGER). Skipped (exit 77) only when Xvfb is not installed.
+# ZELTO_X_WINDOW_MANAGER; xprop tells when it is ready). Skipped (exit 77) only when Xvfb is not
+# installed.
 #
 #   run_under_xvfb.sh TEST_PROGRAM [ARGUMENTS...]
 set -euo pipefail
@@ -34,6 +35,13 @@ if command -v openbox >/dev/null; then
   # With a home of its own, so no configuration of the machine's user is read.
   HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
+  # Openbox names itself on the display early, and leaves a window shown before its start-up
+  # ends waiting: the work area it sets at the end says it is ready.
+  for _ in $(seq 300); do
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break
+    sleep 0.05
+  done
+  xprop -root _NET_WORKAREA 2>/dev/null | grep -q = || { cat "$work/openbox.log" >&2; exit 1; }
   export ZELTO_X_WINDOW_MANAGER=openbox
 fi
 "$@"
