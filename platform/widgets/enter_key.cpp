@@ -16,6 +16,11 @@ class FocusedButtonTakesEnter : public QObject {
   static constexpr const char* kName = "zeltoFocusedButtonTakesEnter";
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // A button with the focus is drawn as the one Enter presses, as it is.
+    if (event->type() == QEvent::Polish) {
+      if (auto* button = qobject_cast<QPushButton*>(watched)) button->setAutoDefault(true);
+      return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;

@@ -67,5 +67,17 @@ TEST(EnterKey, EnterPressesTheFocusedButtonAndOtherwiseTheDefaultOne) {
   }
 }
 
+TEST(EnterKey, TheFocusedButtonIsDrawnAsTheDefaultMeanwhile) {
+  EnterPressesTheFocusedButton(*qApp);
+  Window w(true);
+  ASSERT_TRUE(w.active);
+  w.cancel->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(w.cancel->isDefault());
+  EXPECT_FALSE(w.ok->isDefault());
+  w.edit->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(w.ok->isDefault());
+  EXPECT_FALSE(w.cancel->isDefault());
+}
+
 }  // namespace
 }  // namespace zelto
