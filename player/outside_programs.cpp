@@ -40,7 +40,9 @@ std::string IndirizzoPagina(const std::string& host, const char* page) {
 }
 
 void ApriPagina(Shell& shell, Ui& ui, const std::string& address) {
-  if (!shell.OpenUrl(address).ok()) ui.MsgBox(kMsgBrowser, vbCritical, kTitoloBrowser);
+  const auto tell = [&ui](const Status&) { ui.MsgBox(kMsgBrowser, vbCritical, kTitoloBrowser); };
+  const Status started = shell.OpenUrl(address, tell);
+  if (!started.ok()) tell(started);
 }
 
 }  // namespace zelto

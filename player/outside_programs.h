@@ -38,7 +38,8 @@ void ApriMixer(Shell& shell, Ui& ui, const std::string& program);
 // The address of a help page: the host, without a trailing "/", followed by the page.
 std::string IndirizzoPagina(const std::string& host, const char* page);
 
-// Opens a help page; a browser that cannot be started is told with the browser message.
+// Opens a help page without waiting for the browser; a browser that cannot be started is told
+// with the browser message, when the opener says so (`ui` must outlast that answer).
 void ApriPagina(Shell& shell, Ui& ui, const std::string& address);
 
 }  // namespace zelto

@@ -2,9 +2,11 @@
 #include "library/gui/select_song_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -112,6 +114,32 @@ void frmSelectSong::closeEvent(QCloseEvent* event) {
   closeRequested_ = true;
   hide();
   event->accept();
+}
+
+void frmSelectSong::showEvent(QShowEvent* event) {
+  const bool centredOverOwner =
+      !event->spontaneous() && !testAttribute(Qt::WA_Moved) && parentWidget() != nullptr;
+  QDialog::showEvent(event);
+  // The window is centred over its owner by its outer frame, which the desktop has not drawn
+  // around it before its first showing: it would stand higher and further left, by the frame's
+  // size, than at every later showing. The owner's frame, drawn by the same desktop, stands in.
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (!centredOverOwner || owner == nullptr || !owner->isVisible() || geometry().topLeft() != pos()) return;
+  move(pos() + (owner->geometry().topLeft() - owner->pos()));
+  setAttribute(Qt::WA_Moved, false);  // centred again at the next showing
+}
+
+void frmSelectSong::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  // A hidden window is never told that the pointer went away: the toolbar button that hid it
+  // (the random choice) would still look hovered at the next showing.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!w->testAttribute(Qt::WA_UnderMouse)) continue;
+    w->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &leave);
+    w->update();
+  }
 }
 
 }  // namespace zelto

@@ -144,6 +144,8 @@ class frmSelectSong : public QDialog, public ConversionChooser {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void CreaControlli();

@@ -14,12 +14,18 @@
 namespace zelto {
 namespace {
 
+// The window's one font, for the captions and the values alike: at the desktop's larger font a
+// long title or credit would be cut by its box.
+QFont Arial825() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(8.25);
+  return font;
+}
+
 QLabel* CaptionLabel(QWidget* parent, const char* name, const char* text, bool wraps = false) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setObjectName(name);
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(8.25);
-  label->setFont(font);
+  label->setFont(Arial825());
   label->setWordWrap(wraps);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setAttribute(Qt::WA_TranslucentBackground);
@@ -36,6 +42,7 @@ void PlaceCaption(QLabel* label, double left, double top, double width, double h
 QLabel* ValueLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
+  label->setFont(Arial825());
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

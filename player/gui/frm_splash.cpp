@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/widgets/blank_title.h"
 #include "platform/widgets/twips.h"
 #include "player/gui/artwork.h"
 #include "store/app_titles.h"
@@ -57,6 +58,7 @@ FrmSplash::FrmSplash(bool mainWindowVisible, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), background_(SfondoSplash()) {
   setObjectName("frmSplash");
   setWindowTitle(QString());
+  KeepTitleBlank(*this);
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
 
   lblProductName = Caption(this, "lblProductName", 32.25, false);

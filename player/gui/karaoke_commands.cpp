@@ -30,7 +30,7 @@ constexpr const char* kAggiornaFallito = "The index could not be updated: ";
 class NoShell : public Shell {
  public:
   Status Start(const std::string&, const std::vector<std::string>&) override { return Fail(); }
-  Status OpenUrl(const std::string&) override { return Fail(); }
+  Status OpenUrl(const std::string&, OpenFailed) override { return Fail(); }
   bool IsRunning(const std::string&) override { return false; }
   Status Activate(const std::string&) override { return Fail(); }
   std::string FindProgram(const std::string&) override { return {}; }
@@ -129,18 +129,18 @@ void frmKaraoke::mnuVisInfo_Click() {
 void frmKaraoke::mnuHelpAbout_Click() { mostraModale(CaricaSplash()); }
 
 void frmKaraoke::mnuVisMixer_Click() {
+  CediFocus();
   Shell& shell = Or(shell_);
   ApriMixer(shell, ui_, ProgrammaMixer(mixerFromEnvironment_, shell));
 }
 
-void frmKaraoke::mnuHelpWebHome_Click() {
-  const std::string host = LeggiImpostazione(reg_, kSezioneOpzioni, kImpostazioneSitoWeb, helpHost_);
-  ApriPagina(Or(shell_), ui_, IndirizzoPagina(host, kPaginaHome));
-}
+void frmKaraoke::mnuHelpWebHome_Click() { ApriPaginaAiuto(kPaginaHome); }
+void frmKaraoke::mnuHelpWebLinks_Click() { ApriPaginaAiuto(kPaginaLinks); }
 
-void frmKaraoke::mnuHelpWebLinks_Click() {
+void frmKaraoke::ApriPaginaAiuto(const char* page) {
+  CediFocus();
   const std::string host = LeggiImpostazione(reg_, kSezioneOpzioni, kImpostazioneSitoWeb, helpHost_);
-  ApriPagina(Or(shell_), ui_, IndirizzoPagina(host, kPaginaLinks));
+  ApriPagina(Or(shell_), ui_, IndirizzoPagina(host, page));
 }
 
 }  // namespace zelto

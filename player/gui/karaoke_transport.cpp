@@ -1,6 +1,7 @@
 // Song loading and transport of the main window: the player's state is read from the sequencer
 // control each time, never kept.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
@@ -8,6 +9,7 @@
 
 #include "platform/text/ansi.h"
 #include "player/enabling.h"
+#include "player/focus_loss.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/words_view.h"
 #include "player/time_format.h"
@@ -190,7 +192,16 @@ void frmKaraoke::tmrSlider_Timer() {
 }
 
 void frmKaraoke::Form_LostFocus() {
-  if (Playing()) (void)MMControl1.setCommand("Pause");
+  const QWidget* now = QApplication::activeWindow();
+  FocusLoss loss;
+  loss.playing = Playing();
+  loss.toPlayerWindow = now != nullptr && now != this;
+  if (focusCeduto_ >= 0) loss.sinceHandOver = clock_.Seconds() - focusCeduto_;
+  // One hand-over covers the one program it brought up.
+  focusCeduto_ = -1;
+  if (PausaPerFocusPerso(loss)) (void)MMControl1.setCommand("Pause");
 }
+
+void frmKaraoke::CediFocus() { focusCeduto_ = clock_.Seconds(); }
 
 }  // namespace zelto

@@ -114,7 +114,10 @@ frmKaraoke::~frmKaraoke() = default;
 FrmSplash* frmKaraoke::Splash() const { return splash_ && splash_->Caricato() ? splash_.get() : nullptr; }
 
 FrmSplash& frmKaraoke::CaricaSplash() {
-  if (!splash_ || !splash_->Caricato()) splash_ = std::make_unique<FrmSplash>(isVisible());
+  // The About box belongs to this window, so the desktop keeps it above it and lists no task of
+  // its own for it; the start-up splash stands alone while this window is not yet shown.
+  if (!splash_ || !splash_->Caricato())
+    splash_ = std::make_unique<FrmSplash>(isVisible(), isVisible() ? this : nullptr);
   return *splash_;
 }
 
@@ -242,7 +245,13 @@ void frmKaraoke::resizeEvent(QResizeEvent* event) {
 void frmKaraoke::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && isMinimized()) Form_Resize();
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Form_LostFocus();
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) {
+      focusCeduto_ = -1;
+    } else {
+      Form_LostFocus();
+    }
+  }
 }
 
 void frmKaraoke::closeEvent(QCloseEvent* event) {

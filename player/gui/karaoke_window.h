@@ -125,6 +125,8 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   void Parole_Click();
   void sldPosition_Change();
   void tmrSlider_Timer();
+  // The main window lost the focus: a playing song pauses when the user switched to another
+  // program, not when a window of the player or a program a command brought up took it.
   void Form_LostFocus();
 
   // Index commands, also run by the song chooser.
@@ -235,6 +237,10 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   void RiselezionaBrano(std::int16_t song);
   bool Loaded() const;
   bool Playing();
+  // A command is about to bring another program up, which takes the focus.
+  void CediFocus();
+  // Opens the help page `page` under the configured host.
+  void ApriPaginaAiuto(const char* page);
 
   Ui& ui_;
   FileSystem& fs_;
@@ -256,6 +262,9 @@ class frmKaraoke : public QMainWindow, public KaraokeWindowHooks, public WordsHo
   std::unique_ptr<WidgetObject> rebarWindow_;
   std::unique_ptr<WidgetObject> rebarToolbar_;
   OptionsDialog* options_ = nullptr;
+  // When (clock seconds) a command last handed the focus to another program; negative when no
+  // command did since the window last had the focus.
+  double focusCeduto_ = -1;
   WordsRenderer renderer_;
   int logoShown_ = -1;
 };

@@ -4,8 +4,8 @@
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 
+#include "platform/widgets/blank_title.h"
 #include "platform/widgets/twips.h"
 #include "store/gui/centra_form.h"
 
@@ -15,6 +15,7 @@ FrmMessage* frmMessage = nullptr;
 
 FrmMessage::FrmMessage() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QString());
+  KeepTitleBlank(*this);
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
 
   pnlMessage = new QLabel(this);
@@ -67,10 +68,6 @@ void FrmMessage::CentreAtDesignSize() {
 
 bool FrmMessage::event(QEvent* e) {
   const bool handled = QWidget::event(e);
-  // The desktop shows the program's name in a title bar whose window has an empty title: the
-  // window it is handed carries a blank one instead, so the bar stays without text.
-  if (e->type() == QEvent::WinIdChange && windowHandle() != nullptr)
-    windowHandle()->setTitle(QStringLiteral(" "));
   if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) FitToFrame();
   return handled;
 }

@@ -88,5 +88,17 @@ TEST(OutsidePrograms, HelpPagesOpenUnderTheHostAndAFailingBrowserIsTold) {
   EXPECT_EQ(ui.shown[0].title, "Zelto");
 }
 
+TEST(OutsidePrograms, AnOpenerThatAnswersLaterThatItFailedIsToldThen) {
+  test::RecordingShell shell;
+  test::ScriptedUi ui;
+  ApriPagina(shell, ui, "https://example.org/zelto/e_index.htm");
+  EXPECT_TRUE(ui.shown.empty()) << "nothing is told while the opener works";
+  ASSERT_TRUE(shell.openFailed);
+  shell.openFailed(Status::Fail(kErrFileNotFound, "No web browser could open the page"));
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, kMsgBrowser);
+  EXPECT_EQ(ui.shown[0].title, "Zelto");
+}
+
 }  // namespace
 }  // namespace zelto

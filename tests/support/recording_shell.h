@@ -1,6 +1,7 @@
 #pragma once
 // A Shell for tests: records every program started, address opened and window raised, and
-// answers from fields the test sets (which programs run, which are on PATH, what fails).
+// answers from fields the test sets (which programs run, which are on PATH, what fails); a
+// test plays the opener's later answer by calling `openFailed`.
 
 #include <set>
 #include <string>
@@ -26,13 +27,16 @@ class RecordingShell : public Shell {
   bool startFails = false;
   bool openFails = false;
   bool activateFails = false;
+  // What the last OpenUrl was told to call when the opener answers later that it failed.
+  OpenFailed openFailed;
 
   Status Start(const std::string& program, const std::vector<std::string>& arguments) override {
     started.push_back({program, arguments});
     return startFails ? Status::Fail(kErrFileNotFound, "File not found") : Status::Ok();
   }
-  Status OpenUrl(const std::string& url) override {
+  Status OpenUrl(const std::string& url, OpenFailed failed) override {
     opened.push_back(url);
+    openFailed = std::move(failed);
     return openFails ? Status::Fail(kErrFileNotFound, "File not found") : Status::Ok();
   }
   bool IsRunning(const std::string& program) override { return running.count(program) != 0; }

@@ -4,20 +4,24 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
+
+#include "platform/shell/gui/x_display.h"
 
 namespace zelto {
 namespace {
 
 constexpr int kErrStart = 53;    // the program was not found or could not be run
 constexpr int kErrActivate = 5;  // the window could not be raised
-constexpr int kActivateWaitMs = 2000;
-constexpr int kOpenerWaitMs = 1500;
+// How soon the opener reports that no browser takes the address, when it does.
+constexpr qint64 kOpenerAnswerMs = 10000;
 
 QStringList Arguments(const std::vector<std::string>& arguments) {
   QStringList list;
@@ -53,44 +57,50 @@ Status QtShell::Start(const std::string& program, const std::vector<std::string>
   return Status::Ok();
 }
 
-Status QtShell::OpenUrl(const std::string& url) {
+Status QtShell::OpenUrl(const std::string& url, OpenFailed failed) {
   const QUrl address = QUrl::fromUserInput(QString::fromStdString(url));
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (opener.isEmpty()) {
     return QDesktopServices::openUrl(address) ? Status::Ok() : Status::Fail(kErrStart, "File not found");
   }
-  // Passed as one argument, so an address with blanks or quotes can never run anything.
+  // Nothing here waits for the opener: the window goes on drawing while the browser comes up,
+  // and what the opener answers arrives through the event loop.
   auto* process = new QProcess;
+  auto starting = std::make_shared<bool>(true);
+  QElapsedTimer since;
+  since.start();
+  QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart || *starting) return;
+    if (failed) failed(Status::Fail(kErrStart, "File not found"));
+    process->deleteLater();
+  });
+  QObject::connect(process, &QProcess::finished, process, [=](int code, QProcess::ExitStatus status) {
+    // xdg-open answers at once when no browser can take the address; one that ends later was
+    // the browser itself at work, and how it ended is not the opening's business.
+    const bool refused = status != QProcess::NormalExit || code != 0;
+    if (refused && since.elapsed() < kOpenerAnswerMs && failed)
+      failed(Status::Fail(kErrStart, "No web browser could open the page"));
+    process->deleteLater();
+  });
+  // Passed as one argument, so an address with blanks or quotes can never run anything.
   process->start(opener, {address.toString()});
-  if (!process->waitForStarted(kOpenerWaitMs)) {
+  *starting = false;
+  if (process->state() == QProcess::NotRunning && process->error() == QProcess::FailedToStart) {
     delete process;
     return Status::Fail(kErrStart, "File not found");
   }
-  // xdg-open answers at once when no browser can take the address; one that is still running
-  // after a moment is the browser at work, and is left to finish on its own.
-  if (process->waitForFinished(kOpenerWaitMs)) {
-    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    delete process;
-    return opened ? Status::Ok() : Status::Fail(kErrStart, "No web browser could open the page");
-  }
-  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
   return Status::Ok();
 }
 
 bool QtShell::IsRunning(const std::string& program) { return !ProcessesOf(program).isEmpty(); }
 
 Status QtShell::Activate(const std::string& program) {
-  const QStringList pids = ProcessesOf(program);
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (pids.isEmpty() || xdotool.isEmpty()) return Status::Fail(kErrActivate, "Cannot activate the window");
-  QProcess raise;
-  raise.start(xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        pids.first(), QStringLiteral("windowactivate")});
-  if (!raise.waitForFinished(kActivateWaitMs) || raise.exitStatus() != QProcess::NormalExit ||
-      raise.exitCode() != 0) {
-    raise.kill();
-    return Status::Fail(kErrActivate, "Cannot activate the window");
-  }
+  std::vector<std::int64_t> pids;
+  for (const QString& pid : ProcessesOf(program)) pids.push_back(pid.toLongLong());
+  XDisplay display;
+  const std::vector<std::uint32_t> windows = display.WindowsOf(pids);
+  if (windows.empty()) return Status::Fail(kErrActivate, "Cannot activate the window");
+  display.BringToFront(windows.front());
   return Status::Ok();
 }
 

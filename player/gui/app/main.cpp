@@ -17,6 +17,7 @@
 #include "platform/registry/user_directories.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/shell/gui/qt_shell.h"
+#include "platform/widgets/enter_key.h"
 #include "platform/widgets/qt_ui.h"
 #include "platform/winapi/gui/qt_window_functions.h"
 #include "player/file_type_registration.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("zelto-player");
   QApplication::setDesktopFileName("zelto-player");
   QApplication::setWindowIcon(zelto::IconaFinestra());
+  zelto::EnterPressesTheFocusedButton(app);
 
   // The arguments after the program's name, as one command line.
   std::string commandLine;

@@ -1,4 +1,5 @@
 // The chooser's list, selection, enabling and hand-back, offscreen.
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -131,6 +132,23 @@ TEST_F(ChooserTest, EscapeCancelsAndEnterChooses) {
   QTest::keyClick(w.lstBrani, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.Tag, "");
+}
+
+TEST_F(ChooserTest, EnterOnTheFocusedCancelCancels) {
+  SetSongs(kThree);
+  frmSelectSong& w = Load();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.lstBrani->setFocus();
+  QTest::keyClick(w.lstBrani, Qt::Key_Down);
+  ASSERT_EQ(w.Tag, "3");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w.cmdAnnulla);
+  QTest::keyClick(w.cmdAnnulla, Qt::Key_Return);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.Tag, "") << "nothing chosen, as Cancel";
 }
 
 TEST_F(ChooserTest, TypingTheStartOfAnItemSelectsIt) {

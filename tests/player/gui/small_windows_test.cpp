@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QWindow>
 
 #include "platform/widgets/twips.h"
 #include "player/gui/artwork.h"
@@ -106,6 +107,28 @@ TEST_F(AboutTest, AboutKeepsWhatTheLoadingDecided) {
   EXPECT_EQ(okShown, (std::vector<bool>{false, true}));
 }
 
+TEST_F(AboutTest, TheAboutBoxBelongsToTheMainWindowAndShowsNoProgramName) {
+  SalvaImpostazione(registry, kSezioneOpzioni, "Compensazione", "0");
+  Make();
+  const QDialog* about = nullptr;
+  QString handedTitle;
+  window->mostraModale = [&](QDialog& d) {
+    about = &d;
+    d.show();
+    handedTitle = d.windowHandle()->title();
+    d.hide();
+  };
+  window->Form_Load("");
+  window->Splash()->tmrClose_Timer();  // the start-up's splash has gone
+  window->mnuHelpAbout_Click();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->parentWidget(), window.get()) << "a window of its own in the task switcher";
+  EXPECT_TRUE(about->isWindow());
+  // An empty title would be replaced by the program's name on the desktop.
+  EXPECT_FALSE(handedTitle.isEmpty());
+  EXPECT_TRUE(handedTitle.trimmed().isEmpty());
+}
+
 TEST(InfoTest, ControlsStandWhereTheDesignPutsThem) {
   FrmInfo info;
   EXPECT_EQ(info.windowTitle(), "Song informations");
@@ -137,6 +160,15 @@ TEST(InfoTest, ControlsStandWhereTheDesignPutsThem) {
     if (!c.l->wordWrap()) {
       EXPECT_GE(c.l->width(), c.l->sizeHint().width()) << c.text;
     }
+  }
+  // The values are in the captions' font, not the desktop's larger one: a long title fits.
+  info.MostraEtichette({"Somewhere Over the Rainbow (Live 1998)", "Harold Arlen and Yip Harburg",
+                        "The Zelto karaoke team", "Karaoke Editor 4.1", "24 October 1998"});
+  for (QLabel* value : {info.lblTitolo, info.lblAutore, info.lblKaraokeBy, info.lblData, info.lblVersione}) {
+    const std::string name = value->objectName().toStdString();
+    EXPECT_EQ(value->font().family(), info.lblLabelTitolo->font().family()) << name;
+    EXPECT_DOUBLE_EQ(value->font().pointSizeF(), 8.25) << name;
+    EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->contentsRect().width()) << name;
   }
   EXPECT_LT(info.lblLabelKaraokeBy->geometry().right(), info.lblKaraokeBy->x());
   EXPECT_LT(info.lblLabelData->geometry().right(), info.lblData->x());
