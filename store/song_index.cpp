@@ -61,7 +61,10 @@ bool EstraiVoce(std::string& list, std::string& item) {
 
 void LeggiBrano(Profile& profile, const std::string& name, std::string& title, std::string& author,
                 std::string& album) {
-  const std::string value = LeggiChiaveIndice(profile, kSezioneBrani, name, "");
+  SplitSongValue(LeggiChiaveIndice(profile, kSezioneBrani, name, ""), title, author, album);
+}
+
+void SplitSongValue(std::string_view value, std::string& title, std::string& author, std::string& album) {
   title.clear();
   author.clear();
   album.clear();
@@ -84,20 +87,22 @@ void LeggiBrano(Profile& profile, const std::string& name, std::string& title, s
   album = value.substr(second + 1);
 }
 
-Status RegistraAlbum(Profile& profile, const std::string& album) {
+Status RegistraAlbum(Profile& profile, const std::string& album, AlbumsWritten* written) {
+  if (written != nullptr && written->contains(album)) return Status::Ok();
   const Status s = ScriviChiaveIndice(profile, kSezioneAlbum, SenzaFineRiga(album), kValoreAlbum);
+  if (s.ok() && written != nullptr) written->insert(album);
   // A name that cannot be a key (an empty album, blanks around it, "=") has no key to write;
   // its songs keep their album in their own entries.
   return s.code == kErrInvalidData ? Status::Ok() : s;
 }
 
 Status ScriviBrano(Profile& profile, const std::string& name, const std::string& title,
-                   const std::string& author, const std::string& album) {
+                   const std::string& author, const std::string& album, AlbumsWritten* written) {
   ProfileBatch batch(profile);
   const Status entry =
       ScriviChiaveIndice(profile, kSezioneBrani, name, SenzaFineRiga(title + "|" + author + "|" + album));
   if (!entry) return entry;
-  if (album != kNessunAlbum) (void)RegistraAlbum(profile, album);
+  if (album != kNessunAlbum) (void)RegistraAlbum(profile, album, written);
   return batch.Commit();
 }
 
@@ -120,16 +125,16 @@ bool AggiungiAElenco(const std::string& name, std::string title, std::string aut
 }
 
 void RiempiElencoDaIndice(Profile& profile) {
-  // One look at the disk for the whole list, so it is read as one state of the file.
-  ProfileBatch snapshot(profile);
-  const std::string names = LeggiChiaveIndice(profile, kSezioneBrani, "", "");
-  std::string_view rest = names;
-  std::string name, title, author, album;
-  while (EstraiVoce(rest, name)) {
-    LeggiBrano(profile, name, title, author, album);
-    // Past the 16-bit count no further song can be listed; the index keeps them all.
-    AggiungiAElenco(name, title, author, album);
-  }
+  // The names with their values in one pass over one state of the file, as the list of names
+  // and a read of each would give them, without looking each name up again.
+  std::string title, author, album;
+  (void)profile.ReadSection(PercorsoIndice(), kSezioneBrani,
+                            [&](std::string_view name, std::string_view value) {
+                              SplitSongValue(value, title, author, album);
+                              // Past the 16-bit count no further song can be listed; the index keeps them
+                              // all.
+                              AggiungiAElenco(std::string(name), title, author, album);
+                            });
 }
 
 }  // namespace zelto

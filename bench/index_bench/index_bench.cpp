@@ -138,12 +138,12 @@ int main() {
     for (double d : single) sum += d;
 
     Report("header reading baseline (list + 30,000 headers)", baseline, "");
-    Report("CaricaIndice", load, "target < 150 ms");
-    Report(
-        "RicostruisciIndice from an empty index", rebuildEmpty,
-        "target < 3000 ms and < 3x baseline (" + std::to_string(rebuildEmpty / baseline).substr(0, 4) + "x)");
+    Report("CaricaIndice", load, "target <= 25 ms");
+    Report("RicostruisciIndice from an empty index", rebuildEmpty,
+           "target < 3000 ms and <= 1.3x baseline (" + std::to_string(rebuildEmpty / baseline).substr(0, 4) +
+               "x)");
     Report("RicostruisciIndice on an index in line", rebuildInLine,
-           "target < 3000 ms and < 3x baseline (" + std::to_string(rebuildInLine / baseline).substr(0, 4) +
+           "target < 3000 ms and <= 1.3x baseline (" + std::to_string(rebuildInLine / baseline).substr(0, 4) +
                "x)");
     Report("ScriviBrano, mean of 1,000", sum / kSingleWrites, "target < 20 ms");
     Report("ScriviBrano, median", single[single.size() / 2], "");
