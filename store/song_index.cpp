@@ -115,11 +115,11 @@ void SvuotaElenco() {
   gSongs.assign(1, SongEntry{});
 }
 
-bool AggiungiAElenco(const std::string& name, std::string title, std::string author, std::string album) {
+bool AggiungiAElenco(std::string name, std::string title, std::string author, std::string album) {
   if (gSongCount == std::numeric_limits<std::int16_t>::max()) return false;
   ++gSongCount;
   gSongs.resize(static_cast<std::size_t>(gSongCount) + 1);
-  gSongs[static_cast<std::size_t>(gSongCount)] = {name, std::move(title), std::move(author),
+  gSongs[static_cast<std::size_t>(gSongCount)] = {std::move(name), std::move(title), std::move(author),
                                                   std::move(album)};
   return true;
 }
