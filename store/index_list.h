@@ -12,7 +12,7 @@ namespace zelto {
 void SvuotaElenco();
 
 // Appends a song to the list; false when the 16-bit count is full (the song is not listed).
-bool AggiungiAElenco(const std::string& name, std::string title, std::string author, std::string album);
+bool AggiungiAElenco(std::string name, std::string title, std::string author, std::string album);
 
 // Appends the songs of "Songs" of the index as it stands, in the order of its keys.
 void RiempiElencoDaIndice(Profile& profile);

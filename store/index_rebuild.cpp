@@ -33,25 +33,29 @@ void Abandon(RebuildReport& report, const Status& why, Profile& profile) {
 // in byte order is the song: the one the file layer opens for any of those names.
 class ListedSongs {
  public:
-  explicit ListedSongs(const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
-      auto [it, inserted] = songs_.try_emplace(FoldName(BaseName(file)), file);
-      if (!inserted && file < it->second) it->second = file;
+  explicit ListedSongs(const std::vector<std::string>& files) : songOf_(files.size()) {
+    songs_.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      auto [it, inserted] = songs_.try_emplace(FoldName(BaseName(files[i])), i);
+      if (!inserted && files[i] < files[it->second]) it->second = i;
+      songOf_[i] = &it->second;
     }
   }
   static std::string BaseName(const std::string& file) {
     return file.substr(0, file.size() - kEstensioneZlt.size());
   }
-  // The file that is the song of this name, or "" when there is none.
-  const std::string& SongFile(const std::string& name) const {
-    static const std::string none;
-    const auto it = songs_.find(FoldName(name));
-    return it == songs_.end() ? none : it->second;
+  // Which file listed is the song of the name of the `i`th: itself, or one whose name differs
+  // only in letter case.
+  std::size_t SongOfListed(std::size_t i) const { return *songOf_[i]; }
+  bool Has(const std::string& name) const {
+    FoldNameInto(name, folded_);
+    return songs_.contains(folded_);
   }
-  bool Has(const std::string& name) const { return !SongFile(name).empty(); }
 
  private:
-  std::unordered_map<std::string, std::string> songs_;  // folded base name -> file
+  std::unordered_map<std::string, std::size_t> songs_;  // folded base name -> index of its file
+  std::vector<const std::size_t*> songOf_;              // per file, its entry of `songs_`
+  mutable std::string folded_;                          // the name looked up last, folded
 };
 
 // Phase 1: an entry for every song file, from its own header.
@@ -63,10 +67,12 @@ bool IndexSongFiles(const IndexServices& s, RebuildReport& report, std::optional
   }
   listed.emplace(files.value);
   ProfileBatch batch(s.profile);
+  AlbumsWritten albums;
   std::string title, author, album;
-  for (const std::string& file : files.value) {
+  for (std::size_t i = 0; i < files.value.size(); ++i) {
+    const std::string& file = files.value[i];
     const std::string name = ListedSongs::BaseName(file);
-    const std::string& song = listed->SongFile(name);
+    const std::string& song = files.value[listed->SongOfListed(i)];
     Status done;
     if (!NomeBranoValido(name)) {
       done = Status::Fail(kErrInvalidData, file + ": " + kMotivoNomeNonValido + ". Rename the file.");
@@ -76,7 +82,7 @@ bool IndexSongFiles(const IndexServices& s, RebuildReport& report, std::optional
                           file + " is left out: " + song + " has the same name in other letter case");
     } else {
       done = ReadHeaderOf(s.fs, Config.OpenDir + file, title, author, album);
-      if (done) done = ScriviBrano(s.profile, name, title, author, album);
+      if (done) done = ScriviBrano(s.profile, name, title, author, album, &albums);
     }
     if (!done) Skip(report, done);
     s.ui.DoEvents();
@@ -94,14 +100,20 @@ bool IndexSongFiles(const IndexServices& s, RebuildReport& report, std::optional
 void CheckEntries(const IndexServices& s, RebuildReport& report, const ListedSongs& listed) {
   SvuotaElenco();
   ProfileBatch batch(s.profile);
-  const std::string names = LeggiChiaveIndice(s.profile, kSezioneBrani, "", "");
-  std::string_view rest = names;
-  std::string name, title, author, album;
-  while (EstraiVoce(rest, name)) {
+  // The entries as they stand before any is removed, each with its value: one pass over the
+  // section instead of a lookup of every name.
+  std::vector<std::pair<std::string, std::string>> entries;
+  (void)s.profile.ReadSection(PercorsoIndice(), kSezioneBrani,
+                              [&](std::string_view name, std::string_view value) {
+                                entries.emplace_back(std::string(name), std::string(value));
+                              });
+  AlbumsWritten albums;
+  std::string title, author, album;
+  for (const auto& [name, value] : entries) {
     if (listed.Has(name)) {
-      LeggiBrano(s.profile, name, title, author, album);
+      SplitSongValue(value, title, author, album);
       AggiungiAElenco(name, title, author, album);
-      if (const Status done = RegistraAlbum(s.profile, album); !done) Skip(report, done);
+      if (const Status done = RegistraAlbum(s.profile, album, &albums); !done) Skip(report, done);
     } else if (const Status done = EliminaVoceIndice(s.profile, name); !done) {
       Skip(report, done);
     }

@@ -61,7 +61,10 @@ bool EstraiVoce(std::string& list, std::string& item) {
 
 void LeggiBrano(Profile& profile, const std::string& name, std::string& title, std::string& author,
                 std::string& album) {
-  const std::string value = LeggiChiaveIndice(profile, kSezioneBrani, name, "");
+  SplitSongValue(LeggiChiaveIndice(profile, kSezioneBrani, name, ""), title, author, album);
+}
+
+void SplitSongValue(std::string_view value, std::string& title, std::string& author, std::string& album) {
   title.clear();
   author.clear();
   album.clear();
@@ -91,21 +94,23 @@ std::string TestoVoce(std::string_view text) {
   return out;
 }
 
-Status RegistraAlbum(Profile& profile, const std::string& album) {
+Status RegistraAlbum(Profile& profile, const std::string& album, AlbumsWritten* written) {
+  if (written != nullptr && written->contains(album)) return Status::Ok();
   const Status s = ScriviChiaveIndice(profile, kSezioneAlbum, SenzaFineRiga(album), kValoreAlbum);
+  if (s.ok() && written != nullptr) written->insert(album);
   // A name that cannot be a key (an empty album, blanks around it, "=") has no key to write;
   // its songs keep their album in their own entries.
   return s.code == kErrInvalidData ? Status::Ok() : s;
 }
 
 Status ScriviBrano(Profile& profile, const std::string& name, const std::string& title,
-                   const std::string& author, const std::string& album) {
+                   const std::string& author, const std::string& album, AlbumsWritten* written) {
   ProfileBatch batch(profile);
   // Everything after the second "|" is the album, so the album needs no stand-in.
   const Status entry = ScriviChiaveIndice(
       profile, kSezioneBrani, name, TestoVoce(title) + "|" + TestoVoce(author) + "|" + SenzaFineRiga(album));
   if (!entry) return entry;
-  if (album != kNessunAlbum) (void)RegistraAlbum(profile, album);
+  if (album != kNessunAlbum) (void)RegistraAlbum(profile, album, written);
   return batch.Commit();
 }
 
@@ -118,26 +123,26 @@ void SvuotaElenco() {
   gSongs.assign(1, SongEntry{});
 }
 
-bool AggiungiAElenco(const std::string& name, std::string title, std::string author, std::string album) {
+bool AggiungiAElenco(std::string name, std::string title, std::string author, std::string album) {
   if (gSongCount == std::numeric_limits<std::int16_t>::max()) return false;
   ++gSongCount;
   gSongs.resize(static_cast<std::size_t>(gSongCount) + 1);
-  gSongs[static_cast<std::size_t>(gSongCount)] = {name, std::move(title), std::move(author),
+  gSongs[static_cast<std::size_t>(gSongCount)] = {std::move(name), std::move(title), std::move(author),
                                                   std::move(album)};
   return true;
 }
 
 void RiempiElencoDaIndice(Profile& profile) {
-  // One look at the disk for the whole list, so it is read as one state of the file.
-  ProfileBatch snapshot(profile);
-  const std::string names = LeggiChiaveIndice(profile, kSezioneBrani, "", "");
-  std::string_view rest = names;
-  std::string name, title, author, album;
-  while (EstraiVoce(rest, name)) {
-    LeggiBrano(profile, name, title, author, album);
-    // Past the 16-bit count no further song can be listed; the index keeps them all.
-    AggiungiAElenco(name, title, author, album);
-  }
+  // The names with their values in one pass over one state of the file, as the list of names
+  // and a read of each would give them, without looking each name up again.
+  std::string title, author, album;
+  (void)profile.ReadSection(PercorsoIndice(), kSezioneBrani,
+                            [&](std::string_view name, std::string_view value) {
+                              SplitSongValue(value, title, author, album);
+                              // Past the 16-bit count no further song can be listed; the index keeps them
+                              // all.
+                              AggiungiAElenco(std::string(name), title, author, album);
+                            });
 }
 
 }  // namespace zelto

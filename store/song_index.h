@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/result.h"
@@ -75,18 +76,24 @@ bool EstraiVoce(std::string_view& list, std::string& item);
 // "|" as title, the rest as author (or "" when there is no "|") and "?" (no album).
 void LeggiBrano(Profile& profile, const std::string& name, std::string& title, std::string& author,
                 std::string& album);
+// The same fields from the value of an entry.
+void SplitSongValue(std::string_view value, std::string& title, std::string& author, std::string& album);
 
 // Writes the entry of song `name` and, unless `album` is "?", the key of its album, both in
 // one replacement of the file. The title and author are written as TestoVoce gives them, a CR or
 // LF in the album as a blank. The Status is that of the song's entry: a song name that could not
 // be read back as the same key (empty, blanks around it, "=", a leading "[" or ";") fails and
 // writes nothing. An album name that cannot be a key gets no key in "Album".
+// With `written`, an album already in it is not written again: a rebuild writes each album's
+// key once, however many songs it has.
+using AlbumsWritten = std::unordered_set<std::string>;
 Status ScriviBrano(Profile& profile, const std::string& name, const std::string& title,
-                   const std::string& author, const std::string& album);
+                   const std::string& author, const std::string& album, AlbumsWritten* written = nullptr);
 
 // Writes the key of `album` in "Album", "?" included, a CR or LF in it as a blank; an album
-// name that cannot be a key (an empty one among them) is passed over.
-Status RegistraAlbum(Profile& profile, const std::string& album);
+// name that cannot be a key (an empty one among them) is passed over. With `written`, an album
+// in it is passed over too, and one written is added to it.
+Status RegistraAlbum(Profile& profile, const std::string& album, AlbumsWritten* written = nullptr);
 
 // Deletes the entry of song `name` from "Songs".
 Status EliminaVoceIndice(Profile& profile, const std::string& name);

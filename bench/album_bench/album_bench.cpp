@@ -1,6 +1,7 @@
 // Album operations at library scale: a database of 30,000 songs in a temporary directory, 1,000
 // of them in one album, which is renamed and then deleted. Every song file of the album is
 // rewritten and the index is replaced once per operation. Prints the figures with the target.
+// "--short": 300 songs, 10 in the album.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,8 +21,8 @@ namespace {
 
 using bench::Time;
 
-constexpr int kSongs = 30000;
-constexpr int kInAlbum = 1000;
+constexpr int kFullSongs = 30000;
+constexpr int kShortSongs = 300;
 
 // Answers OK to every question and counts the pointer changes, as the user sees the work.
 class AgreeingUi : public Ui {
@@ -57,9 +58,11 @@ std::string SongFile(int index, const std::string& album) {
 }  // namespace
 }  // namespace zelto
 
-int main() {
+int main(int argc, char** argv) {
   using namespace zelto;
   namespace fs = std::filesystem;
+  const int kSongs = bench::ShortForm(argc, argv) ? kShortSongs : kFullSongs;
+  const int kInAlbum = kSongs / 30;
   const bench::ScratchDatabase scratch("album-bench");
   const fs::path& db = scratch.db;
 
@@ -93,7 +96,9 @@ int main() {
   std::printf("%-44s %10.1f ms   target < 5000 ms (%d songs moved)\n", "Delete of the album", remove,
               deleted.changed);
   std::printf("hourglass shown %d times, pointer at the end %d\n", ui.hourglassOn, ui.MousePointer());
-  if (renamed.changed != kInAlbum || deleted.changed != kInAlbum)
+  if (renamed.changed != kInAlbum || deleted.changed != kInAlbum) {
     std::printf("unexpected count of songs moved\n");
+    return 1;
+  }
   return 0;
 }

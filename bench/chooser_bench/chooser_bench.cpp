@@ -3,6 +3,7 @@
 // the window hidden, and shown with its layout and paint done), of selecting the last item,
 // and of typing to move in the list (each the slowest of five runs, the load excepted). Prints
 // the figures with their targets and the peak memory. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// "--short": 300 songs.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -30,7 +31,8 @@ using bench::PeakKb;
 using bench::QuietUi;
 using bench::Time;
 
-constexpr int kSongs = 30000;
+constexpr int kFullSongs = 30000;
+constexpr int kShortSongs = 300;
 
 class NoDialogs : public DialogBackend {
  public:
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
   using namespace zelto;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  const int kSongs = bench::ShortForm(argc, argv) ? kShortSongs : kFullSongs;
+  bool worked = true;
 
   std::mt19937 rng(12345);
   gSongs.assign(1, SongEntry{});
@@ -129,7 +133,10 @@ int main(int argc, char** argv) {
     w.SelezionaBrano(last);
     QApplication::processEvents();
   });
-  if (w.lstBrani->ListIndex() != w.lstBrani->ListCount() - 1) std::printf("the last item was not selected\n");
+  if (w.lstBrani->ListIndex() != w.lstBrani->ListCount() - 1) {
+    std::printf("the last item was not selected\n");
+    worked = false;
+  }
   w.lstBrani->setFocus();
   const double typing = Time([&] {
     QTest::keyClicks(w.lstBrani, "zz");  // no item starts so: the search runs over the whole list
@@ -156,5 +163,6 @@ int main(int argc, char** argv) {
   Report("typing 4 keys to move in the list", typing, "");
   std::printf("peak memory: %.1f MB\n\n", PeakKb() / 1024.0);
   host.Scarica();
-  return 0;
+  if (ui.shown != 0) std::printf("%d message boxes came up\n", ui.shown);
+  return worked && ui.shown == 0 ? 0 : 1;
 }

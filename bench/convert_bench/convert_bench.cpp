@@ -1,14 +1,18 @@
 // convert_bench OUTPUT_DIR FILE...   converts each KAR or MIDI file into OUTPUT_DIR/<base>.zlt
 // convert_bench --typical FILE       writes a typical 30 KB karaoke file to convert
+// convert_bench --short              converts a typical file in a scratch folder of its own
 //
 // One line per file: whether it was recognised, the event lines written and the time taken
 // (reading, converting and writing the file); then the totals.
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/convert_bench/typical_kar.h"
+#include "bench/support/bench_support.h"
 #include "converter/kar_converter.h"
 
 namespace {
@@ -48,22 +52,36 @@ int main(int argc, char** argv) {
     std::printf("%s: %zu bytes\n", argv[2], bytes.size());
     return 0;
   }
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: convert_bench OUTPUT_DIR FILE...\n       convert_bench --typical FILE\n");
+  zelto::LocalFileSystem fs;
+  std::string outDir;
+  std::vector<std::string> inputs;
+  std::optional<zelto::bench::ScratchDatabase> scratch;
+  if (zelto::bench::ShortForm(argc, argv)) {
+    scratch.emplace("convert-bench");
+    outDir = scratch->db.string();
+    inputs.push_back((scratch->root / "typical.kar").string());
+    if (zelto::Status s = fs.WriteFileAtomic(inputs[0], zelto::TypicalKaraokeFile()); !s) {
+      std::fprintf(stderr, "%s: %s\n", inputs[0].c_str(), s.message.c_str());
+      return 1;
+    }
+  } else if (argc >= 3) {
+    outDir = argv[1];
+    inputs.assign(argv + 2, argv + argc);
+  } else {
+    std::fprintf(stderr,
+                 "usage: convert_bench OUTPUT_DIR FILE...\n       convert_bench --typical FILE\n"
+                 "       convert_bench --short\n");
     return 2;
   }
-  std::string outDir = argv[1];
   if (outDir.back() != zelto::kPathSeparator) outDir += zelto::kPathSeparator;
 
-  zelto::LocalFileSystem fs;
   zelto::Midifile reader(fs);
   zelto::KarConverter converter(reader, fs);
   int recognised = 0;
   int failed = 0;
   long events = 0;
   double totalMs = 0;
-  for (int i = 2; i < argc; ++i) {
-    const std::string path = argv[i];
+  for (const std::string& path : inputs) {
     const auto start = std::chrono::steady_clock::now();
     const zelto::ConversionOutcome r = converter.Converti(path, outDir, BaseName(path));
     const double ms =
@@ -81,9 +99,11 @@ int main(int argc, char** argv) {
                   r.recognised ? "recognised" : "not recognised", r.eventLines, ms);
     }
   }
-  const int files = argc - 2;
+  const int files = static_cast<int>(inputs.size());
   std::printf(
       "total: %d files, %d recognised, %d not recognised, %d failed, %ld events, %.3f ms (%.3f ms a file)\n",
       files, recognised, files - recognised - failed, failed, events, totalMs, totalMs / files);
-  return failed == 0 ? 0 : 1;
+  // The typical file is a karaoke file: the short form fails when it is not seen as one.
+  const bool expected = failed == 0 && (!scratch || recognised == files);
+  return expected ? 0 : 1;
 }

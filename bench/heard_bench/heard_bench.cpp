@@ -8,10 +8,11 @@
 // player's way), and with the driver's nominal buffer in its place (the earlier estimate).
 // Then a song plays on ALSA's null device, which takes every block at once: its real length,
 // the time it took and the processor time it used.
+// It brings its own settings and library (bench/support/bench_user.h), so it runs the same for
+// any user; "--short" plays a 9 s song with the same script, closer together.
 #include <sys/resource.h>
 #include <QApplication>
 #include <QEventLoop>
-#include <QProcess>
 #include <QSlider>
 #include <QTimer>
 #include <algorithm>
@@ -19,18 +20,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/heard_bench/heard_song.h"
 #include "bench/heard_bench/monitor_recorder.h"
+#include "bench/support/audio_server.h"
+#include "bench/support/bench_user.h"
+#include "bench/support/quiet_qt_ui.h"
 #include "platform/fs/file_system.h"
 #include "platform/registry/file_registry.h"
 #include "platform/sequencer/fluid_audio.h"
 #include "platform/sequencer/mmcontrol.h"
-#include "platform/widgets/qt_ui.h"
 #include "platform/winapi/gui/qt_window_functions.h"
 #include "player/gui/karaoke_window.h"
 #include "store/settings.h"
@@ -91,33 +93,31 @@ void Report(const char* what, const std::vector<double>& signedErrors) {
       median > 0 ? "words late" : "words early");
 }
 
-// Starts the benchmark's own audio server; its address, or "" when it cannot start.
-std::string StartServer(const std::string& dir) {
-  QProcess start;
-  start.start(QString(ZELTO_SOURCE_DIR) + "/scripts/audio-server", {"start", QString::fromStdString(dir)});
-  start.waitForFinished(20000);
-  if (start.exitCode() != 0) {
-    std::fprintf(stderr, "%s", start.readAllStandardError().constData());
-    return "";
-  }
-  return start.readAllStandardOutput().trimmed().toStdString();
-}
-
-void StopServer(const std::string& dir) {
-  QProcess::execute(QString(ZELTO_SOURCE_DIR) + "/scripts/audio-server",
-                    {"stop", QString::fromStdString(dir)});
-}
+// What the song and the script do: the song's length; a pause at `pauseAtMs` for
+// `pauseForMicros`; at `seekAtMs` a pause, a seek back to `seekToSeconds` and play.
+struct Script {
+  int songSeconds;
+  std::int32_t pauseAtMs;
+  double pauseForMicros;
+  std::int32_t seekAtMs;
+  int seekToSeconds;
+  int raceSeconds;  // the song on ALSA's null device
+};
+constexpr Script kFullScript{40, 12000, 3e6, 25000, 15, 10};
+constexpr Script kShortScript{9, 3000, 1e6, 6000, 4, 2};
 
 // `serverLatency`: the position subtracts the latency the server reports, else the driver's
 // nominal buffer.
-int HeardAgainstDrawn(const std::string& server, const std::string& scratch, bool serverLatency) {
+int HeardAgainstDrawn(const std::string& server, const zelto::bench::BenchUser& user, bool serverLatency,
+                      const Script& plan) {
   const std::string font = zelto::FindSoundFont();
   if (font.empty()) {
     std::fprintf(stderr, "no sound font\n");
     return 1;
   }
-  const std::string base = scratch + "/heard";
-  const zelto::bench::HeardSong song = zelto::bench::WriteHeardSong(base, 40);
+  const std::string base = user.Library() + "heard";
+  const zelto::bench::HeardSong song = zelto::bench::WriteHeardSong(base, plan.songSeconds);
+  user.AddToIndex("heard");
 
   zelto::bench::MonitorRecorder recorder;
   if (std::string why = recorder.Start(server, "zelto_null.monitor", kRate); !why.empty()) {
@@ -143,11 +143,10 @@ int HeardAgainstDrawn(const std::string& server, const std::string& scratch, boo
     std::fprintf(stderr, "%s\n", sequencer.audioWarning().c_str());
     return 1;
   }
-  const std::string configDir = scratch + "/config/";
-  zelto::FileRegistry registry(fs, configDir);
-  zelto::QtUi ui;
+  zelto::FileRegistry registry(fs, user.ConfigDir());
+  zelto::bench::QuietQtUi ui;
   zelto::QtWindowFunctions windows;
-  zelto::frmKaraoke window({ui, fs, registry, sequencer, windows, configDir});
+  zelto::frmKaraoke window({ui, fs, registry, sequencer, windows, user.ConfigDir()});
   window.Form_Load(base + ".zlt");
   window.mnuSoundStop_Click();
   // The words at the moment of their notes: no compensation for the drawing.
@@ -161,7 +160,7 @@ int HeardAgainstDrawn(const std::string& server, const std::string& scratch, boo
   };
 
   // The script: play; at 12 s pause for 3 s and resume with a click on the words; at 25 s
-  // pause, seek back to 15 s and play; to the end.
+  // pause, seek back to 15 s and play; to the end (the short form keeps the steps, sooner).
   QEventLoop loop;
   QObject::connect(&sequencer, &zelto::MMControl::Done, &loop, [&](int code) {
     if (code == zelto::kMciNotifySuccessful) loop.quit();
@@ -171,18 +170,18 @@ int HeardAgainstDrawn(const std::string& server, const std::string& scratch, boo
   double pausedAt = 0;
   QObject::connect(&script, &QTimer::timeout, [&] {
     const std::int32_t position = sequencer.Position();
-    if (step == 0 && position >= 12000) {
+    if (step == 0 && position >= plan.pauseAtMs) {
       window.mnuSoundPause_Click();
       pausedAt = SteadyMicros();
       step = 1;
-    } else if (step == 1 && SteadyMicros() - pausedAt >= 3e6) {
+    } else if (step == 1 && SteadyMicros() - pausedAt >= plan.pauseForMicros) {
       stretch = 1;
       window.Parole_Click();
       step = 2;
-    } else if (step == 2 && position >= 25000) {
+    } else if (step == 2 && position >= plan.seekAtMs) {
       window.mnuSoundPause_Click();
       stretch = 2;
-      window.sldPosition->setValue(15);
+      window.sldPosition->setValue(plan.seekToSeconds);
       window.mnuSoundPlay_Click();
       step = 3;
     }
@@ -231,13 +230,19 @@ int HeardAgainstDrawn(const std::string& server, const std::string& scratch, boo
               1000.0 * sequencer.OutputLatencyFrames() / kRate);
   Report("all", all);
   Report("first play", stretches[0]);
-  Report("after a 3 s pause", stretches[1]);
+  const std::string afterPause =
+      "after a " + std::to_string(static_cast<int>(plan.pauseForMicros / 1e6)) + " s pause";
+  Report(afterPause.c_str(), stretches[1]);
   Report("after a seek", stretches[2]);
-  return 0;
+  if (all.empty()) {
+    std::fprintf(stderr, "no syllable was matched with a note heard\n");
+    return 1;
+  }
+  return ui.shown == 0 ? 0 : 1;
 }
 
 // ALSA's null device takes every block at once: the song must still take its real length.
-int RaceCheck(const std::string& scratch) {
+int RaceCheck(const std::string& scratch, int seconds) {
   const std::string font = zelto::FindSoundFont();
   auto synth = zelto::FluidSynthSynth::Create(font, kRate);
   if (!synth) return 1;
@@ -247,7 +252,6 @@ int RaceCheck(const std::string& scratch) {
   zelto::SequencerBackend backend;
   backend.output = std::make_unique<zelto::FluidAudioOutput>(synth.value->Settings(), options);
   backend.synth = std::move(synth.value);
-  const int seconds = 10;
   std::ofstream(scratch + "/ticking.mid", std::ios::binary) << zelto::bench::TickingSongBytes(seconds);
   zelto::LocalFileSystem fs;
   zelto::MMControl sequencer(fs, std::move(backend));
@@ -286,19 +290,20 @@ int RaceCheck(const std::string& scratch) {
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  const auto scratch = std::filesystem::temp_directory_path() / ("heard_bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(scratch);
-  const std::string serverDir = scratch.string() + "/server";
-  const std::string server = StartServer(serverDir);
+  const Script& plan = zelto::bench::ShortForm(argc, argv) ? kShortScript : kFullScript;
+  const zelto::bench::BenchUser user("heard-bench");
+  const std::string scratch = user.Root().string();
   int rc = 1;
-  if (server.empty()) {
-    std::fprintf(stderr, "the audio server did not start\n");
-  } else {
-    rc = HeardAgainstDrawn(server, scratch.string(), false);
-    if (HeardAgainstDrawn(server, scratch.string(), true) != 0) rc = 1;
-    StopServer(serverDir);
+  {
+    const zelto::bench::AudioServer server(std::string(ZELTO_SOURCE_DIR) + "/scripts/audio-server",
+                                           scratch + "/server");
+    if (server.address().empty()) {
+      std::fprintf(stderr, "the audio server did not start\n");
+    } else {
+      rc = HeardAgainstDrawn(server.address(), user, false, plan);
+      if (HeardAgainstDrawn(server.address(), user, true, plan) != 0) rc = 1;
+    }
   }
-  if (RaceCheck(scratch.string()) != 0) rc = 1;
-  std::filesystem::remove_all(scratch);
+  if (RaceCheck(scratch, plan.raceSeconds) != 0) rc = 1;
   return rc;
 }

@@ -1,6 +1,7 @@
 // The song index at library scale: a database of 30,000 songs in a temporary directory, and
 // the time of loading, rebuilding and single writes against the time of merely reading every
 // song file's header once. Prints the figures with their targets and the peak memory.
+// "--short": 300 songs.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -26,8 +27,8 @@ using bench::PeakKb;
 using bench::QuietUi;
 using bench::Time;
 
-constexpr int kSongs = 30000;
-constexpr int kSingleWrites = 1000;
+constexpr int kFullSongs = 30000;
+constexpr int kShortSongs = 300;
 
 // Windows-1252 words, some with accented letters.
 const std::vector<std::string> kWords = {"Amore",
@@ -84,9 +85,12 @@ void Report(const char* what, double ms, const std::string& target) {
 }  // namespace
 }  // namespace zelto
 
-int main() {
+int main(int argc, char** argv) {
   using namespace zelto;
   namespace fs = std::filesystem;
+  const int kSongs = bench::ShortForm(argc, argv) ? kShortSongs : kFullSongs;
+  const int kSingleWrites = kSongs / 30;
+  bool worked = true;
   const bench::ScratchDatabase scratch("index-bench");
   const fs::path& db = scratch.db;
 
@@ -117,7 +121,10 @@ int main() {
     IniProfile profile(files);
     const IndexServices services{files, profile, ui};
     rebuildEmpty = Time([&] { RicostruisciIndice(services); });
-    if (gSongCount != kSongs) std::printf("unexpected count after rebuild: %d\n", gSongCount);
+    if (gSongCount != kSongs) {
+      std::printf("unexpected count after rebuild: %d\n", gSongCount);
+      worked = false;
+    }
     rebuildInLine = Time([&] { RicostruisciIndice(services); });
   }
   std::printf("index: %ju bytes\n", static_cast<std::uintmax_t>(fs::file_size(db / "zelto.zix")));
@@ -125,7 +132,10 @@ int main() {
     IniProfile profile(files);  // a fresh engine parses the file, as at start-up
     const IndexServices services{files, profile, ui};
     load = Time([&] { CaricaIndice(services); });
-    if (gSongCount != kSongs) std::printf("unexpected count after load: %d\n", gSongCount);
+    if (gSongCount != kSongs) {
+      std::printf("unexpected count after load: %d\n", gSongCount);
+      worked = false;
+    }
 
     std::vector<double> single;
     for (int i = 0; i < kSingleWrites; ++i) {
@@ -137,24 +147,31 @@ int main() {
     double sum = 0;
     for (double d : single) sum += d;
 
-    Report("header reading baseline (list + 30,000 headers)", baseline, "");
-    Report("CaricaIndice", load, "target < 150 ms");
-    Report(
-        "RicostruisciIndice from an empty index", rebuildEmpty,
-        "target < 3000 ms and < 3x baseline (" + std::to_string(rebuildEmpty / baseline).substr(0, 4) + "x)");
-    Report("RicostruisciIndice on an index in line", rebuildInLine,
-           "target < 3000 ms and < 3x baseline (" + std::to_string(rebuildInLine / baseline).substr(0, 4) +
+    Report(("header reading baseline (list + " + std::to_string(kSongs) + " headers)").c_str(), baseline, "");
+    Report("CaricaIndice", load, "target <= 25 ms");
+    Report("RicostruisciIndice from an empty index", rebuildEmpty,
+           "target < 3000 ms and <= 1.3x baseline (" + std::to_string(rebuildEmpty / baseline).substr(0, 4) +
                "x)");
-    Report("ScriviBrano, mean of 1,000", sum / kSingleWrites, "target < 20 ms");
+    Report("RicostruisciIndice on an index in line", rebuildInLine,
+           "target < 3000 ms and <= 1.3x baseline (" + std::to_string(rebuildInLine / baseline).substr(0, 4) +
+               "x)");
+    Report(("ScriviBrano, mean of " + std::to_string(kSingleWrites)).c_str(), sum / kSingleWrites,
+           "target < 20 ms");
     Report("ScriviBrano, median", single[single.size() / 2], "");
     Report("ScriviBrano, slowest", single.back(), "");
 
     // Songs removed behind the program's back: their entries are looked for before they go.
-    for (int i = 0; i < 100; ++i) fs::remove(db / (names[static_cast<std::size_t>(i) * 7] + ".zlt"));
+    const int removed = std::min(100, kSongs / 7);
+    for (int i = 0; i < removed; ++i) fs::remove(db / (names[static_cast<std::size_t>(i) * 7] + ".zlt"));
     const IndexServices again{files, profile, ui};
     const double rebuildRemoved = Time([&] { RicostruisciIndice(again); });
-    Report("RicostruisciIndice after 100 files deleted", rebuildRemoved, "");
+    Report(("RicostruisciIndice after " + std::to_string(removed) + " files deleted").c_str(), rebuildRemoved,
+           "");
+    if (gSongCount != kSongs - removed) {
+      std::printf("unexpected count after the files were deleted: %d\n", gSongCount);
+      worked = false;
+    }
   }
   std::printf("peak memory: %.1f MB (target < 100 MB)\n", PeakKb() / 1024.0);
-  return 0;
+  return worked ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 // event the notifications fired how late its drawing was finished after the position at which
 // the event fell due: when the handler had drawn it into the words area, and when the area had
 // been painted. Also the CPU time per minute of music and the peak memory.
+// It brings its own settings and library (bench/support/bench_user.h), so it runs the same for
+// any user; "--short" plays only 6 s of the generated song.
 #include <sys/resource.h>
 #include <QApplication>
 #include <QEventLoop>
@@ -10,15 +12,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_user.h"
+#include "bench/support/quiet_qt_ui.h"
 #include "platform/fs/file_system.h"
 #include "platform/registry/file_registry.h"
 #include "platform/sequencer/mmcontrol.h"
-#include "platform/widgets/qt_ui.h"
 #include "platform/winapi/gui/qt_window_functions.h"
 #include "player/gui/karaoke_window.h"
 #include "player/gui/words_view.h"
@@ -93,20 +95,14 @@ struct Figures {
   std::vector<double> painted;  // area painted, ms after due
   double musicSeconds = 0;
   double cpuSeconds = 0;
-};
-
-// The desktop's Ui without its message boxes: the start-up's offers and notices (the
-// calibration, a missing index) are declined unseen, so nothing waits for a person.
-class NoBoxesUi : public zelto::QtUi {
- public:
-  int MsgBox(const std::string&, int, const std::string&) override { return zelto::vbCancel; }
+  int boxes = 0;  // message boxes that came up, which nobody should have had to answer
 };
 
 // Plays `base` to its end through the window and measures every fired event.
 Figures Play(const std::string& base, const std::string& configDir) {
   zelto::LocalFileSystem fs;
   zelto::FileRegistry registry(fs, configDir);
-  NoBoxesUi ui;
+  zelto::bench::QuietQtUi ui;
   zelto::MMControl sequencer(fs, zelto::MakeSilentBackend());
   zelto::QtWindowFunctions windows;
   zelto::frmKaraoke window({ui, fs, registry, sequencer, windows, configDir});
@@ -140,6 +136,7 @@ Figures Play(const std::string& base, const std::string& configDir) {
   f.musicSeconds = Millis(Clock::now() - zero) / 1000.0;
   window.onEventoMostrato = nullptr;
   window.Parole->onPainted = nullptr;
+  f.boxes = ui.shown;
   return f;
 }
 
@@ -158,21 +155,31 @@ void Report(const char* name, const Figures& f) {
 
 }  // namespace
 
+// Whether the run worked: events fired, and no box came up.
+bool Worked(const char* name, const Figures& f) {
+  if (f.drawn.empty()) std::fprintf(stderr, "%s: no event was drawn\n", name);
+  return !f.drawn.empty() && f.boxes == 0;
+}
+
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  const auto scratch = std::filesystem::temp_directory_path() / ("sync_bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(scratch);
-  const std::string configDir = scratch.string() + "/config/";
+  const bool shortForm = zelto::bench::ShortForm(argc, argv);
+  const zelto::bench::BenchUser user("sync-bench");
+  const std::string dense = user.Library() + "dense";
+  WriteDenseSong(dense, shortForm ? 6 : 40);
+  user.AddToIndex("dense");
 
-  const Figures demo = Play(std::string(ZELTO_SOURCE_DIR) + "/assets/demo/OhSusanna", configDir);
-  const std::string dense = scratch.string() + "/dense";
-  WriteDenseSong(dense, 40);
-  const Figures generated = Play(dense, configDir);
-
-  Report("demo song", demo);
-  Report("dense song (a syllable every 100 ms, 4-line pages)", generated);
+  bool worked = true;
+  if (!shortForm) {
+    const Figures demo = Play(std::string(ZELTO_SOURCE_DIR) + "/assets/demo/OhSusanna", user.ConfigDir());
+    Report("demo song", demo);
+    worked = Worked("demo song", demo);
+  }
+  const char* denseName = "dense song (a syllable every 100 ms, 4-line pages)";
+  const Figures generated = Play(dense, user.ConfigDir());
+  Report(denseName, generated);
+  worked = Worked(denseName, generated) && worked;
   std::printf("peak memory: %.1f MB\n", static_cast<double>(PeakKilobytes()) / 1024.0);
-  std::filesystem::remove_all(scratch);
-  return 0;
+  return worked ? 0 : 1;
 }

@@ -18,16 +18,32 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// Tested byte by byte: a search for any of a set of bytes costs a scan of the set per byte.
+bool IsLineBreakOrNul(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
 bool IsBlankLine(std::string_view s) { return std::all_of(s.begin(), s.end(), IsBlank); }
 
 // A value as the caller of a write gives it: a C text, so it ends at its first NUL.
 std::string_view AsCText(std::string_view s) { return s.substr(0, s.find('\0')); }
+
+std::string KeyLine(std::string_view name, std::string_view value) {
+  std::string line;
+  line.reserve(name.size() + 1 + value.size());
+  line.append(name).append(1, '=').append(value);
+  return line;
+}
 
 std::uint32_t U32(std::size_t n) { return static_cast<std::uint32_t>(n); }
 
 }  // namespace
 
 std::string IniDocument::Fold(std::string_view name) { return FoldName(name); }
+
+const std::string& IniDocument::FoldForLookup(std::string_view name) {
+  thread_local std::string folded;
+  FoldNameInto(name, folded);
+  return folded;
+}
 
 IniDocument::Line IniDocument::MakeLine(std::string_view text, Eol eol, bool first) {
   Line line;
@@ -84,9 +100,14 @@ void IniDocument::Parse(std::string_view bytes) {
   sections_.emplace_back();
   std::size_t pos = 0;
   bool first = true;
+  // The next CR and the next LF, each found by its own scan: a test of every byte against both
+  // would cost the parse of a large index more than all the rest.
+  std::size_t nextCr = bytes.find('\r'), nextLf = bytes.find('\n');
   while (pos < bytes.size()) {
     // A line ends at LF, at CR LF, or at a CR alone (as old editors saved them).
-    const std::size_t end = bytes.find_first_of("\r\n", pos);
+    if (nextCr < pos) nextCr = bytes.find('\r', pos);
+    if (nextLf < pos) nextLf = bytes.find('\n', pos);
+    const std::size_t end = std::min(nextCr, nextLf);
     std::string_view text;
     Eol eol = Eol::kNone;
     if (end == std::string_view::npos) {
@@ -153,46 +174,52 @@ std::string IniDocument::Serialize() const {
 }
 
 const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
-  const auto it = sectionIndex_.find(Fold(name));
+  const auto it = sectionIndex_.find(FoldForLookup(name));
   return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
-bool IniDocument::Read(std::string_view section, std::string_view key, std::string& value) const {
-  const Section* sec = FindSection(section);
-  if (!sec) return false;
-  const auto it = sec->keys.find(Fold(key));
-  if (it == sec->keys.end()) return false;
-  const Line& l = sec->body[it->second];
+std::string_view IniDocument::ValueOf(const Line& l) {
   std::string_view v = Trim(AsCText(std::string_view(l.text).substr(l.valueBegin)));
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
     v.remove_prefix(1);
     v.remove_suffix(1);
   }
-  value.assign(v.substr(0, kMaxValueChars));
+  return v.substr(0, kMaxValueChars);
+}
+
+bool IniDocument::Read(std::string_view section, std::string_view key, std::string& value) const {
+  const Section* sec = FindSection(section);
+  if (!sec) return false;
+  const auto it = sec->keys.find(FoldForLookup(key));
+  if (it == sec->keys.end()) return false;
+  value.assign(ValueOf(sec->body[it->second]));
   return true;
 }
 
-std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
-  std::vector<std::string> names;
+void IniDocument::ForEachKey(std::string_view section, const KeyVisitor& visit) const {
   const Section* sec = FindSection(section);
-  if (!sec) return names;
-  names.reserve(sec->keys.size());
+  if (!sec) return;
   for (std::size_t i = 0; i < sec->body.size(); ++i) {
     const Line& l = sec->body[i];
     if (l.kind != Kind::kKey || l.deleted) continue;
     if (sec->hasDuplicates) {
-      const auto it = sec->keys.find(Fold(l.Name()));
+      const auto it = sec->keys.find(FoldForLookup(l.Name()));
       if (it == sec->keys.end() || it->second != i) continue;  // a later twin of a key
     }
-    names.emplace_back(l.Name());
+    visit(l.Name(), ValueOf(l));
   }
+}
+
+std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
+  std::vector<std::string> names;
+  ForEachKey(section, [&names](std::string_view name, std::string_view) { names.emplace_back(name); });
   return names;
 }
 
 bool IniDocument::Write(std::string_view section, std::string_view key, std::string_view value) {
   value = AsCText(value);
   if (!IsValidSectionName(section) || !IsValidKeyName(key) || !IsValidValue(value)) return false;
-  auto sit = sectionIndex_.find(Fold(section));
+  auto sit = sectionIndex_.find(FoldForLookup(section));
   if (sit == sectionIndex_.end()) {
     Line header;
     header.text.reserve(section.size() + 2);
@@ -204,33 +231,35 @@ bool IniDocument::Write(std::string_view section, std::string_view key, std::str
     header.nameBegin = 1;
     header.nameLength = U32(section.size());
     AddSection(std::move(header));
-    sit = sectionIndex_.find(Fold(section));
+    sit = sectionIndex_.find(FoldForLookup(section));
   }
   Section& sec = sections_[sit->second];
-  std::string folded = Fold(key);
+  const std::string& folded = FoldForLookup(key);
   const auto kit = sec.keys.find(folded);
   if (kit != sec.keys.end()) {
     Line& l = sec.body[kit->second];
-    std::string text = std::string(l.Name()) + "=" + std::string(value);
-    if (text == l.text) return false;
+    // The line becomes its name, "=" and the value: unchanged when it already is just that.
+    if (l.nameBegin == 0 && l.valueBegin == l.nameLength + 1 &&
+        std::string_view(l.text).substr(l.valueBegin) == value)
+      return false;
+    l.text = KeyLine(l.Name(), value);
     l.nameBegin = 0;
     l.valueBegin = l.nameLength + 1;
-    l.text = std::move(text);
     return true;
   }
   Line l;
-  l.text = std::string(key) + "=" + std::string(value);
+  l.text = KeyLine(key, value);
   l.eol = Eol::kCrLf;
   l.kind = Kind::kKey;
   l.nameLength = U32(key.size());
   l.valueBegin = U32(key.size() + 1);
-  sec.keys.emplace(std::move(folded), U32(sec.body.size()));
+  sec.keys.emplace(folded, U32(sec.body.size()));
   sec.body.push_back(std::move(l));
   return true;
 }
 
 bool IniDocument::Delete(std::string_view section, std::string_view key) {
-  const auto sit = sectionIndex_.find(Fold(section));
+  const auto sit = sectionIndex_.find(FoldForLookup(section));
   if (sit == sectionIndex_.end()) return false;
   Section& sec = sections_[sit->second];
   const std::string folded = Fold(key);
@@ -268,16 +297,16 @@ void IniDocument::Compact(Section& sec) {
 
 bool IniDocument::IsValidSectionName(std::string_view name) {
   return !name.empty() && Trim(name).size() == name.size() &&
-         name.find_first_of(std::string_view("]\r\n\0", 4)) == std::string_view::npos;
+         std::none_of(name.begin(), name.end(), [](char c) { return c == ']' || IsLineBreakOrNul(c); });
 }
 
 bool IniDocument::IsValidKeyName(std::string_view name) {
   return !name.empty() && Trim(name).size() == name.size() && name.front() != '[' && name.front() != ';' &&
-         name.find_first_of(std::string_view("=\r\n\0", 4)) == std::string_view::npos;
+         std::none_of(name.begin(), name.end(), [](char c) { return c == '=' || IsLineBreakOrNul(c); });
 }
 
 bool IniDocument::IsValidValue(std::string_view value) {
-  return value.find_first_of("\r\n") == std::string_view::npos;
+  return value.find('\r') == std::string_view::npos && value.find('\n') == std::string_view::npos;
 }
 
 }  // namespace zelto

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,9 @@ class IniDocument {
   bool Read(std::string_view section, std::string_view key, std::string& value) const;
   // The names of the keys of `section` in file order, each once, spelled as in the file.
   std::vector<std::string> KeyNames(std::string_view section) const;
+  // Each of those names with its value as Read answers it, in the same order.
+  using KeyVisitor = std::function<void(std::string_view name, std::string_view value)>;
+  void ForEachKey(std::string_view section, const KeyVisitor& visit) const;
 
   // Sets `key` = `value`, replacing the first such key in place or adding a new one (and the
   // section when it is missing). The value is a C text: it ends at its first NUL. Answers
@@ -75,7 +79,10 @@ class IniDocument {
   };
 
   static Line MakeLine(std::string_view text, Eol eol, bool first);
+  static std::string_view ValueOf(const Line& l);
   static std::string Fold(std::string_view name);
+  // The same in a buffer of the calling thread, valid until its next use.
+  static const std::string& FoldForLookup(std::string_view name);
   void CloseSection(Section& s);
   void AddSection(Line header);
   void Compact(Section& s);

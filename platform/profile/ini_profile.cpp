@@ -70,9 +70,16 @@ Result<std::vector<std::string>> IniProfile::ReadKeyList(const std::string& file
   return Result<std::vector<std::string>>::Of(c.value->doc.KeyNames(section));
 }
 
+Status IniProfile::ReadSection(const std::string& file, const std::string& section, const KeyVisitor& visit) {
+  Result<Cached*> c = Load(file);
+  if (!c) return c.status;
+  c.value->doc.ForEachKey(section, visit);
+  return Status::Ok();
+}
+
 Status IniProfile::WriteKey(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& value) {
-  const std::string text = value.substr(0, value.find('\0'));
+  const std::string_view text = std::string_view(value).substr(0, value.find('\0'));
   if (!IniDocument::IsValidSectionName(section))
     return Status::Fail(kErrInvalidData, "Not a valid section name: [" + section + "]");
   if (!IniDocument::IsValidKeyName(key)) return Status::Fail(kErrInvalidData, "Not a valid key name: " + key);

@@ -22,6 +22,7 @@ class IniProfile : public Profile {
   Result<std::string> ReadKey(const std::string& file, const std::string& section, const std::string& key,
                               const std::string& def) override;
   Result<std::vector<std::string>> ReadKeyList(const std::string& file, const std::string& section) override;
+  Status ReadSection(const std::string& file, const std::string& section, const KeyVisitor& visit) override;
   Status WriteKey(const std::string& file, const std::string& section, const std::string& key,
                   const std::string& value) override;
   Status DeleteKey(const std::string& file, const std::string& section, const std::string& key) override;

@@ -8,7 +8,9 @@
 // Writes between BeginBatch and the matching CommitBatch are kept in memory and reach the disk
 // together, in one atomic replacement per file; outside a batch every write does so at once.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/result.h"
@@ -27,6 +29,13 @@ class Profile {
   // Every key name of `section` in file order (empty when the file or the section is missing).
   virtual Result<std::vector<std::string>> ReadKeyList(const std::string& file,
                                                        const std::string& section) = 0;
+  // Every key name of `section` with its value as ReadKey answers it, in file order, in one
+  // read of the file: what a list followed by a read of every key would give, without a
+  // lookup of each name. Nothing is visited when the file or the section is missing; a file
+  // that cannot be read visits nothing and answers its failure.
+  using KeyVisitor = std::function<void(std::string_view name, std::string_view value)>;
+  virtual Status ReadSection(const std::string& file, const std::string& section,
+                             const KeyVisitor& visit) = 0;
   // Writes `key` = `value`; a NUL ends the value. Fails, and changes nothing, for a name that
   // could not be found again (empty, blanks around it, "=", "[", ";", line breaks), a value
   // with a line break, a file that exists but cannot be read, and a failed write.

@@ -17,12 +17,16 @@ std::string Utf8ToAnsi(std::string_view utf8);
 
 // Appends the UTF-8 form of one code point (up to U+10FFFF).
 void AppendUtf8(std::string& out, char32_t cp);
+// Writes it (one to four bytes) at `out`; answers the end of what was written.
+char* EncodeUtf8(char32_t cp, char* out);
 
 // One Windows-1252 byte as a Unicode code point.
 char32_t AnsiToCodePoint(unsigned char byte);
 
 // Lower-case form of a Windows-1252 text for comparisons without regard to letter case.
 std::string AnsiLower(std::string_view ansi);
+// The same for one byte.
+char AnsiLowerChar(char ansi);
 
 // Letter-case-insensitive equality of two Windows-1252 texts.
 bool AnsiEqualNoCase(std::string_view a, std::string_view b);

@@ -39,10 +39,21 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t at, char32_t& cp) {
   return len;
 }
 
-char RawLower(unsigned char byte) {
-  const char c = static_cast<char>(byte);
-  return AnsiLower(std::string_view(&c, 1))[0];
+// Appends the folded form of the character that starts at `at`; answers its length in bytes.
+std::size_t FoldCharacterInto(std::string& out, std::string_view name, std::size_t at) {
+  char32_t cp = 0;
+  const std::size_t len = DecodeUtf8(name, at, cp);
+  if (len == 0) {
+    // 0xFF never occurs in UTF-8, so a byte marked by it cannot stand for a character.
+    out.push_back('\xFF');
+    out.push_back(AnsiLowerChar(name[at]));
+    return 1;
+  }
+  AppendUtf8(out, SimpleCaseFold(cp));
+  return len;
 }
+
+bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace
 
@@ -65,7 +76,7 @@ std::u32string FoldedCharacters(std::string_view name) {
     char32_t cp = 0;
     const std::size_t len = DecodeUtf8(name, i, cp);
     if (len == 0) {
-      out.push_back(kRawByte + static_cast<unsigned char>(RawLower(static_cast<unsigned char>(name[i]))));
+      out.push_back(kRawByte + static_cast<unsigned char>(AnsiLowerChar(name[i])));
       ++i;
     } else {
       out.push_back(SimpleCaseFold(cp));
@@ -75,25 +86,53 @@ std::u32string FoldedCharacters(std::string_view name) {
   return out;
 }
 
-std::string FoldName(std::string_view name) {
-  // Most names are plain ASCII: folded in place, without decoding.
-  std::string out(name);
-  bool ascii = true;
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+std::string FoldNameUnicode(std::string_view name) {
+  std::string out;
+  out.reserve(name.size() + 4);
+  for (std::size_t i = 0; i < name.size();) i += FoldCharacterInto(out, name, i);
+  return out;
+}
+
+void FoldNameInto(std::string_view name, std::string& out) {
+  std::size_t i = 0;
+  while (i < name.size() && static_cast<unsigned char>(name[i]) < 0x80) ++i;
+  if (i == name.size()) {
+    // Most names are plain ASCII: folded in place, without decoding.
+    out.assign(name);
+    for (char& c : out)
+      if (IsAsciiUpper(c)) c = static_cast<char>(c + 32);
+    return;
   }
-  if (ascii) return out;
-  out.clear();
-  for (char32_t c : FoldedCharacters(name)) {
-    if (c >= kRawByte) {
-      // 0xFF never occurs in UTF-8, so a byte marked by it cannot stand for a character.
-      out.push_back('\xFF');
-      out.push_back(static_cast<char>(c - kRawByte));
+  // Any other name is decoded, its plain letters still folded one by one. No character grows
+  // to more than twice its bytes (a byte that is no UTF-8 takes two), so the folded form is
+  // written straight into room made for that.
+  out.resize(2 * name.size());
+  char* const begin = out.data();
+  char* at = begin;
+  for (i = 0; i < name.size();) {
+    const char c = name[i];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      *at++ = IsAsciiUpper(c) ? static_cast<char>(c + 32) : c;
+      ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    const std::size_t len = DecodeUtf8(name, i, cp);
+    if (len == 0) {
+      *at++ = '\xFF';
+      *at++ = AnsiLowerChar(c);
+      ++i;
     } else {
-      AppendUtf8(out, c);
+      at = EncodeUtf8(SimpleCaseFold(cp), at);
+      i += len;
     }
   }
+  out.resize(static_cast<std::size_t>(at - begin));
+}
+
+std::string FoldName(std::string_view name) {
+  std::string out;
+  FoldNameInto(name, out);
   return out;
 }
 

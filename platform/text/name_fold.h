@@ -20,7 +20,12 @@ inline constexpr char32_t kRawByte = 0x110000;
 std::u32string FoldedCharacters(std::string_view name);
 
 // The folded form as bytes, for keys of maps: equal exactly when the names are one name.
+// Plain ASCII characters take a shortcut; the result is that of FoldNameUnicode.
 std::string FoldName(std::string_view name);
+// The same into `out`, whose memory is reused: a lookup by a folded name allocates nothing.
+void FoldNameInto(std::string_view name, std::string& out);
+// The same, every character decoded and folded by the table.
+std::string FoldNameUnicode(std::string_view name);
 
 bool NameEqualNoCase(std::string_view a, std::string_view b);
 

@@ -112,6 +112,38 @@ TEST(IniDocument, HandEditedLinesLoadWhatTheyCan) {
   EXPECT_TRUE(doc.KeyNames("").empty());
 }
 
+// A walk over a section gives what its list of names followed by a read of each name gives.
+TEST(IniDocument, AWalkOverASectionAnswersTheListAndEveryRead) {
+  IniDocument afterDelete("[S]\r\na=1\r\nb=2\r\nA=3\r\nB=4\r\n");
+  afterDelete.Delete("S", "a");
+  const struct {
+    const char* what;
+    IniDocument doc;
+  } cases[] = {
+      {"trimmed and quoted values",
+       IniDocument(
+           "[S]\r\n  Spaced\t=   a b  \r\ndq=\"quoted \"\r\nmixed=\"a'\r\nempty=\r\n\xC9t\xE9=x\r\n")},
+      {"hand-edited lines",
+       IniDocument("before=section\r\n[S]\r\nno equals\r\n=no name\r\nok=1\r\nnul\0name=2\r\n"
+                   "OK=second\r\nval=x\0y\r\n[s]\r\nlater=3\r\n"s)},
+      {"twins, one of them deleted", afterDelete},
+      {"CR line ends", IniDocument("[S]\ra=T|A|?\rb=U|B|?")},
+      {"a value past the read's limit", IniDocument("[S]\r\nk=" + std::string(9000, 'x') + "\r\n")},
+      {"no such section", IniDocument("[T]\r\na=1\r\n")},
+  };
+  for (const auto& c : cases) {
+    Names names;
+    std::vector<std::string> values;
+    c.doc.ForEachKey("s", [&](std::string_view name, std::string_view value) {
+      names.emplace_back(name);
+      values.emplace_back(value);
+    });
+    ASSERT_EQ(names, c.doc.KeyNames("S")) << c.what;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(values[i], Value(c.doc, "S", names[i])) << c.what;
+  }
+}
+
 TEST(IniDocument, DeletingTheFirstOfTwinKeysUncoversTheSecond) {
   IniDocument doc("[S]\r\na=1\r\nb=2\r\nA=3\r\n");
   EXPECT_TRUE(doc.Delete("s", "a"));

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text/ansi.h"
+
 namespace zelto {
 namespace {
 
@@ -86,6 +88,58 @@ TEST(NameFold, PairsThatAreOneNameAndPairsThatAreNot) {
     EXPECT_EQ(NameEqualNoCase(c.a, c.b), c.same) << c.what;
     EXPECT_EQ(FoldName(c.a) == FoldName(c.b), c.same) << c.what;
   }
+}
+
+// FoldName's shortcuts for plain ASCII (a whole name, and the plain letters of any other name)
+// answer exactly what decoding every character answers.
+TEST(NameFold, ShortcutsFoldAsTheWholeUnicodeFold) {
+  std::string everyAscii;
+  for (int c = 1; c < 0x80; ++c) everyAscii.push_back(static_cast<char>(c));
+  const struct {
+    const char* what;
+    std::string name;
+  } cases[] = {
+      {"empty", ""},
+      {"every ASCII character", everyAscii},
+      {"ASCII with a NUL", std::string("Song\0NAME", 9)},
+      {"ASCII song name", "Oh Susanna - Stephen FOSTER [1848] {live}.Zlt"},
+      {"the characters next to the letters", "@AZ[`az{"},
+      {"Windows-1252 after ASCII", "Caf\xC9 SOLE"},
+      {"Windows-1252 first", "\xC9t\xC9 D'AMORE"},
+      {"Windows-1252 letters that fold", "\x8A\x8C\x8E\x9F\xC0\xD7\xDE\xDF"},
+      {"UTF-8 between ASCII",
+       "ABC \xC3\x9C"
+       "BER XYZ"},
+      {"UTF-8 Greek and Cyrillic", "\xCE\x9A\xCE\xB1 \xD0\x9F\xD0\xB5 KA"},
+      {"UTF-8 outside the first plane",
+       "X\xF0\x90\x90\x80"
+       "Y"},
+      {"a cut sequence before ASCII",
+       "a\xC3"
+       "Z"},
+      {"a stray continuation byte",
+       "A\x80"
+       "B"},
+      {"an overlong sequence",
+       "\xC0\xAF"
+       "Q"},
+      {"a surrogate",
+       "\xED\xA0\x80"
+       "S"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80T"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FoldName(c.name), FoldNameUnicode(c.name)) << c.what;
+  // Every name of one and of two bytes.
+  for (int a = 0; a < 256; ++a) {
+    const std::string one(1, static_cast<char>(a));
+    ASSERT_EQ(FoldName(one), FoldNameUnicode(one)) << "byte " << a;
+    for (int b = 0; b < 256; ++b) {
+      const std::string two{static_cast<char>(a), static_cast<char>(b)};
+      ASSERT_EQ(FoldName(two), FoldNameUnicode(two)) << "bytes " << a << " " << b;
+    }
+  }
+  // The whole fold itself: ASCII letters lose their case, other ASCII stays.
+  EXPECT_EQ(FoldNameUnicode(everyAscii), AnsiLower(everyAscii));
 }
 
 TEST(NameFold, SimpleFoldingOfSingleCharacters) {
