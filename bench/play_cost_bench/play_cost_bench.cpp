@@ -7,6 +7,8 @@
 // Then, with the null sink's monitor recorded: how soon Pause and Stop are heard (the sound
 // falls 20 dB below what played before the command) and how soon Play is heard (the song's
 // first note after the command).
+// It brings its own settings and library (bench/support/bench_user.h), so no box comes up at
+// start-up for any user; a box that does come fails the run.
 //
 //   play_cost_bench           stretches of 20 s playing and 10 s after Stop and Pause
 //   play_cost_bench --short   stretches of 1 s: a run of about ten seconds that checks it works
@@ -21,7 +23,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,12 +30,14 @@
 
 #include "bench/heard_bench/monitor_recorder.h"
 #include "bench/play_cost_bench/process_cpu.h"
+#include "bench/support/audio_server.h"
+#include "bench/support/bench_user.h"
+#include "bench/support/quiet_qt_ui.h"
 #include "platform/fs/file_system.h"
 #include "platform/midifile/smf.h"
 #include "platform/registry/file_registry.h"
 #include "platform/sequencer/mmcontrol.h"
 #include "platform/sequencer/song.h"
-#include "platform/widgets/qt_ui.h"
 #include "platform/winapi/gui/qt_window_functions.h"
 #include "player/gui/karaoke_window.h"
 #include "store/settings.h"
@@ -79,39 +82,10 @@ void PrintShare(const char* what, const Share& share, double seconds) {
               share.server, seconds);
 }
 
-// The desktop's Ui without its message boxes: the start-up's offers and notices (the
-// calibration, a missing index) are declined unseen, so nothing waits for a person.
-class NoBoxesUi : public zelto::QtUi {
- public:
-  int MsgBox(const std::string& text, int, const std::string&) override {
-    std::fprintf(stderr, "message declined: %s\n", text.c_str());
-    return zelto::vbCancel;
-  }
-};
-
 struct Server {
   std::string address;
   pid_t pid = 0;
 };
-
-Server StartServer(const std::string& dir) {
-  QProcess start;
-  start.start(QString(ZELTO_SOURCE_DIR) + "/scripts/audio-server", {"start", QString::fromStdString(dir)});
-  start.waitForFinished(20000);
-  if (start.exitCode() != 0) {
-    std::fprintf(stderr, "%s", start.readAllStandardError().constData());
-    return {};
-  }
-  Server server;
-  server.address = start.readAllStandardOutput().trimmed().toStdString();
-  std::ifstream(dir + "/server.pid") >> server.pid;
-  return server;
-}
-
-void StopServer(const std::string& dir) {
-  QProcess::execute(QString(ZELTO_SOURCE_DIR) + "/scripts/audio-server",
-                    {"stop", QString::fromStdString(dir)});
-}
 
 // FluidSynth's command-line player on the song, on the same server.
 bool MeasureFluidSynthCli(const Server& server, const std::string& font, const std::string& midi,
@@ -211,14 +185,14 @@ class Heard {
   std::vector<float> samples_;
 };
 
-int MeasurePlayer(const Server& server, const std::string& song, const std::string& scratch,
+int MeasurePlayer(const Server& server, const std::string& song, const zelto::bench::BenchUser& user,
                   const Durations& d) {
   // The player's own sound path, reaching the benchmark's server as a desktop's.
   setenv("PULSE_SERVER", server.address.c_str(), 1);
   zelto::LocalFileSystem fs;
-  const std::string configDir = scratch + "/config/";
+  const std::string configDir = user.ConfigDir();
   zelto::FileRegistry registry(fs, configDir);
-  NoBoxesUi ui;
+  zelto::bench::QuietQtUi ui;
   zelto::MMControl sequencer(fs);
   if (!sequencer.audioWarning().empty()) {
     std::fprintf(stderr, "%s\n", sequencer.audioWarning().c_str());
@@ -264,7 +238,7 @@ int MeasurePlayer(const Server& server, const std::string& song, const std::stri
               heard.SoundAfter(play) - FirstNoteMillis(song + ".mid"));
   std::printf("  Pause heard after %.1f ms, Stop heard after %.1f ms (the sound 20 dB down)\n",
               heard.SilencedAfter(pause), heard.SilencedAfter(stop));
-  return 0;
+  return ui.shown == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -272,30 +246,26 @@ int MeasurePlayer(const Server& server, const std::string& song, const std::stri
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  const bool shortRun = argc > 1 && std::string(argv[1]) == "--short";
-  const Durations d = shortRun ? Durations{0.5, 1.0, 1.0} : Durations{1.0, 20.0, 10.0};
+  const Durations d =
+      zelto::bench::ShortForm(argc, argv) ? Durations{0.5, 1.0, 1.0} : Durations{1.0, 20.0, 10.0};
   const std::string font = zelto::FindSoundFont();
   if (font.empty()) {
     std::fprintf(stderr, "no sound font\n");
     return 1;
   }
-  const auto scratch =
-      std::filesystem::temp_directory_path() / ("play_cost_bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(scratch);
-  const std::string serverDir = scratch.string() + "/server";
-  const Server server = StartServer(serverDir);
-  int rc = 1;
+  const zelto::bench::BenchUser user("play-cost-bench");
+  const zelto::bench::AudioServer audio(std::string(ZELTO_SOURCE_DIR) + "/scripts/audio-server",
+                                        user.Root().string() + "/server");
+  const Server server{audio.address(), audio.pid()};
   if (server.address.empty() || server.pid <= 0) {
     std::fprintf(stderr, "the audio server did not start\n");
-  } else {
-    const std::string song = std::string(ZELTO_SOURCE_DIR) + "/assets/demo/OhSusanna";
-    std::printf("the demo song through a PulseAudio server of our own (null sink)\n");
-    const Share idle = Measure(server.pid, server.pid, d.idle);
-    std::printf("  %-44s %5.1f %% of one core\n", "the server alone, nothing playing", idle.server);
-    rc = MeasureFluidSynthCli(server, font, song + ".mid", d) ? 0 : 1;
-    if (MeasurePlayer(server, song, scratch.string(), d) != 0) rc = 1;
-    StopServer(serverDir);
+    return 1;
   }
-  std::filesystem::remove_all(scratch);
+  const std::string song = std::string(ZELTO_SOURCE_DIR) + "/assets/demo/OhSusanna";
+  std::printf("the demo song through a PulseAudio server of our own (null sink)\n");
+  const Share idle = Measure(server.pid, server.pid, d.idle);
+  std::printf("  %-44s %5.1f %% of one core\n", "the server alone, nothing playing", idle.server);
+  int rc = MeasureFluidSynthCli(server, font, song + ".mid", d) ? 0 : 1;
+  if (MeasurePlayer(server, song, user, d) != 0) rc = 1;
   return rc;
 }

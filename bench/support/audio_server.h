@@ -3,8 +3,11 @@
 // constructor, stopped when the object goes, and stopped too when the benchmark is interrupted
 // (Ctrl+C, SIGTERM as a timeout sends it, SIGHUP), so that no run leaves a server behind.
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "bench/support/bench_support.h"
@@ -37,6 +40,13 @@ class AudioServer {
 
   // The server's address (unix:DIR/native), or "" when it did not start.
   const std::string& address() const { return address_; }
+  // The server's process id, for a benchmark that measures its processor time; 0 when it did
+  // not start.
+  pid_t pid() const {
+    pid_t pid = 0;
+    if (!address_.empty()) std::ifstream(pidFile_) >> pid;
+    return pid;
+  }
 
  private:
   // One argument for the shell, whatever the path holds.
