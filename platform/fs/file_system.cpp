@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -217,37 +218,65 @@ std::string LocalFileSystem::Resolve(const std::string& path) const {
   return dir + (found.empty() ? name : found) + tail;
 }
 
+std::int64_t StampStepNs(std::int64_t stampNs, bool local) {
+  constexpr std::int64_t kMillisecondNs = 1000000LL;
+  constexpr std::int64_t kTickStepNs = 20 * kMillisecondNs;      // two ticks of the slowest kernel clock
+  constexpr std::int64_t kCoarseStepNs = 2000 * kMillisecondNs;  // coarser than any file system's step
+  return local && stampNs % kMillisecondNs != 0 ? kTickStepNs : kCoarseStepNs;
+}
+
+bool OnLocalFileSystem(int fd) {
+  struct statfs fs {};
+  if (::fstatfs(fd, &fs) != 0) return false;
+  switch (static_cast<std::uint32_t>(fs.f_type)) {
+    case 0xEF53u:      // ext2, ext3, ext4
+    case 0x58465342u:  // xfs
+    case 0x9123683Eu:  // btrfs
+    case 0x01021994u:  // tmpfs
+    case 0xF2F52010u:  // f2fs
+    case 0x2FC12FC1u:  // zfs
+    case 0xCA451A4Eu:  // bcachefs
+    case 0x794C7630u:  // overlay, over one of these
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string FoldedNameCache::Lookup(const std::string& dir, const std::string& folded) {
   struct stat st;
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
   const std::int64_t stamp = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
   std::lock_guard lock(mutex_);
   Entry& e = dirs_[dir];
-  // A directory's time stamp moves whenever a name in it is added, removed or renamed, but in
-  // coarse steps: a name added within the step of the reading leaves the stamp as it was. So
-  // a listing read while the stamp was that recent is not trusted to tell that a name is
-  // missing.
+  // A listing read within the step of the stamp is not trusted to tell that a name is
+  // missing: a name added since may have left the stamp as it was.
   const bool changed = !e.valid || e.mtimeNs != stamp || e.inode != st.st_ino;
   if (changed || (e.racy && !e.names.contains(folded))) {
+    // The clock is read before the directory: a name added after that moment is in the
+    // listing or has a later stamp.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t listedNs = static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    const std::size_t expected = e.names.size();
     e = Entry{};
     DIR* d = ::opendir(dir.c_str());
     if (!d) {
       dirs_.erase(dir);
       return std::string();
     }
+    ++listings_;
+    e.names.reserve(expected);
     while (const dirent* de = ::readdir(d)) {
       // Of names that differ only in letter case, the first in byte order stands for them,
       // whatever order the listing gives.
       auto [it, inserted] = e.names.try_emplace(FoldName(de->d_name), de->d_name);
       if (!inserted && std::string_view(de->d_name) < it->second) it->second = de->d_name;
     }
+    const bool local = OnLocalFileSystem(::dirfd(d));
     ::closedir(d);
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-    constexpr std::int64_t kStampStepNs = 2000000000LL;  // coarser than any file system's step
     e.valid = true;
-    e.racy = stamp > nowNs - kStampStepNs;
+    e.racy = stamp > listedNs - StampStepNs(stamp, local);
     e.mtimeNs = stamp;
     e.inode = st.st_ino;
     if (dirs_.size() > 64) {  // keep the cache small: the program works in a few directories

@@ -8,6 +8,7 @@
 // 53 file not found, 58 file exists, 61 disk full, 68 device unavailable, 70 permission denied,
 // 71 disk not ready, 75 path/file access error, 76 path not found.
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -81,25 +82,38 @@ class FileSystem {
 
 // Names of directories in their folded form, so that looking up a name without regard to
 // letter case does not read a large directory again for every file. An entry is read anew
-// when the directory's time stamp changes, and, while that stamp is recent, when a name is
-// not found in it.
+// when the directory's time stamp changes, and, when it was read within a step of the
+// stamp (StampStepNs), when a name is not found in it.
 class FoldedNameCache {
  public:
   // The name of `dir` whose folded form is `folded` (the first in byte order when several
   // are), or "" when none is.
   std::string Lookup(const std::string& dir, const std::string& folded);
+  // How many times a directory has been read.
+  std::size_t listings() const { return listings_.load(); }
 
  private:
   struct Entry {
     bool valid = false;
-    bool racy = false;  // read while the stamp was recent: a name missing may have come since
+    bool racy = false;  // read within a step of its stamp: a name missing may have come since
     std::int64_t mtimeNs = 0;
     std::uint64_t inode = 0;
     std::unordered_map<std::string, std::string> names;  // folded name -> name
   };
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> dirs_;
+  std::atomic<std::size_t> listings_ = 0;
 };
+
+// A directory's time stamp moves whenever a name in it is added, removed or renamed, but in
+// steps: a name added within the step of the stamp leaves it as it was. The step, in
+// nanoseconds, for a stamp of `stampNs`: a file system of this machine (`local`) whose stamps
+// show parts of a millisecond takes them from the kernel's clock, which moves in ticks of at
+// most 10 ms; any other (whole or 2-second stamps, a server's clock) is given 2 s.
+std::int64_t StampStepNs(std::int64_t stampNs, bool local);
+// Whether the directory open as `fd` is on a disk file system of this machine, not a network
+// share or a file system served by a program.
+bool OnLocalFileSystem(int fd);
 
 // The real file system of the machine.
 class LocalFileSystem : public FileSystem {

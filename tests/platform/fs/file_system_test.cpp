@@ -171,10 +171,22 @@ TEST(FileSystem, ADanglingLinkDoesNotSpoilTheListing) {
   EXPECT_EQ(names.value, std::vector<std::string>{"a.zlt"});
 }
 
+// Sets the time stamp of `dir` to `offsetNs` from now.
+void StampDirectory(const std::string& dir, std::int64_t offsetNs) {
+  struct timespec now {};
+  ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &now), 0);
+  const std::int64_t ns = now.tv_sec * 1000000000LL + now.tv_nsec + offsetNs;
+  // A part of a millisecond, as a stamp of a fine file system always nearly has.
+  const struct timespec at = {static_cast<time_t>(ns / 1000000000LL), (ns % 1000000000LL) | 1};
+  const struct timespec times[2] = {at, at};
+  ASSERT_EQ(::utimensat(AT_FDCWD, dir.c_str(), times, 0), 0);
+}
+
 TEST(FileSystem, ANameAddedWithinTheSameTimeStampIsFound) {
   // Directory time stamps move in coarse steps: a name added right after a lookup may leave
   // the stamp as it was. Set it back by hand to make that happen every time.
   test::TempDir dir;
+  StampDirectory(dir.path(), 1000000000LL);  // changed just now, whatever pause the test makes
   LocalFileSystem fs;
   EXPECT_FALSE(fs.FileExists(dir / "SONG.ZLT").value);
   struct stat before;
@@ -186,6 +198,49 @@ TEST(FileSystem, ANameAddedWithinTheSameTimeStampIsFound) {
   ASSERT_TRUE(fs.WriteFileAtomic(dir / "SONG.ZLT", "new").ok());
   EXPECT_EQ(dir.Read("song.zlt"), "new");
   EXPECT_FALSE(dir.Exists("SONG.ZLT"));
+}
+
+TEST(FileSystem, AFolderChangedASecondAgoIsReadOnceForMissingNames) {
+  // A rebuild right after songs were copied looks for the index that does not exist yet,
+  // then writes it: a folder whose stamp is a second old was read after any name that stamp
+  // stands for, so a name missing from that reading is missing.
+  test::TempDir dir;
+  dir.Write("song.zlt", "x");
+  const int fd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  const bool local = OnLocalFileSystem(fd);
+  ::close(fd);
+  StampDirectory(dir.path(), -1000000000LL);
+  struct stat st;
+  ASSERT_EQ(::stat(dir.path().c_str(), &st), 0);
+  if (!local || st.st_mtim.tv_nsec % 1000000 == 0)
+    GTEST_SKIP() << "the temporary folder is not on a disk of this machine with fine stamps";
+  FoldedNameCache names;
+  EXPECT_EQ(names.Lookup(dir.path(), "zelto.zix"), "");
+  EXPECT_EQ(names.Lookup(dir.path(), "zelto.zix"), "");
+  EXPECT_EQ(names.Lookup(dir.path(), "song.zlt"), "song.zlt");
+  EXPECT_EQ(names.listings(), 1u);
+  // A folder changed just now (its stamp a little ahead, so that no pause of the test can
+  // make it old) is read again for a name it lacks.
+  StampDirectory(dir.path(), 1000000000LL);
+  EXPECT_EQ(names.Lookup(dir.path(), "zelto.zix"), "");
+  EXPECT_EQ(names.Lookup(dir.path(), "zelto.zix"), "");
+  EXPECT_EQ(names.listings(), 3u);
+}
+
+TEST(FileSystem, TheStepOfADirectoryStamp) {
+  const struct {
+    const char* what;
+    std::int64_t stampNs;
+    bool local;
+    std::int64_t stepNs;
+  } cases[] = {
+      {"a disk of this machine with fine stamps", 1700000000123456789LL, true, 20000000LL},
+      {"whole seconds", 1700000000000000000LL, true, 2000000000LL},
+      {"whole milliseconds (10 ms steps and coarser)", 1700000000120000000LL, true, 2000000000LL},
+      {"a network share's clock", 1700000000123456789LL, false, 2000000000LL},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StampStepNs(c.stampNs, c.local), c.stepNs) << c.what;
 }
 
 TEST(FileSystem, PatternMatching) {
